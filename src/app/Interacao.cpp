@@ -1,0 +1,26 @@
+#include "app/Interacao.h"
+
+namespace {
+
+// Used before a program installs its own: shows nothing and answers No.
+class InteracaoSilenciosa final : public Interacao {
+public:
+    void mensagem(const QString &, const QString &, Icone) override {}
+    bool perguntaSimNao(const QString &, const QString &, Icone) override { return false; }
+    void processarMensagensPendentes() override {}
+    void encerrarAplicacao() override {}
+};
+
+InteracaoSilenciosa silenciosa;
+Interacao *atual = &silenciosa;
+
+} // namespace
+
+Interacao &interacao() { return *atual; }
+
+Interacao *definirInteracao(Interacao *nova)
+{
+    Interacao *anterior = atual;
+    atual = nova ? nova : &silenciosa;
+    return anterior;
+}
