@@ -1,0 +1,32 @@
+/* The program's registries of persons and of laws and acts. */
+CREATE TABLE PR_PESSOAAM (
+  TIPODOC         INTEGER NOT NULL,
+  DOC             VARCHAR(18) NOT NULL,
+  NOME            VARCHAR(100),
+  ENDERECO        VARCHAR(250),
+  IBGE            VARCHAR(7),
+  UF              CHAR(2),
+  CEP             VARCHAR(9),
+  ENVIADO         CHAR(1),
+  EXCLUIDO_SIMAM  CHAR(1),
+  DTENVIO         DATE,
+  CONSTRAINT PK_PR_PESSOAAM PRIMARY KEY (TIPODOC, DOC)
+);
+
+CREATE TABLE PR_LEIATO (
+  CODIGO          INTEGER NOT NULL,
+  VORN_CODIGO     VARCHAR(20),
+  VORN_LEIATO     VARCHAR(60),
+  VORN_CAD        VARCHAR(60),
+  TB              VARCHAR(31),
+  TIPO            VARCHAR(60),
+  ESCOPO          VARCHAR(60),
+  TIPO_COD        INTEGER,
+  ESCOPO_COD      INTEGER,
+  DTLEI           DATE,
+  ANOLEI          INTEGER,
+  ANOINICIAL      INTEGER,
+  EXCLUIDO_SIMAM  CHAR(1),
+  ENVIADO_TCE     VARCHAR(2),
+  CONSTRAINT PK_PR_LEIATO PRIMARY KEY (CODIGO)
+);

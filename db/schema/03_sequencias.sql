@@ -1,0 +1,9 @@
+/* Last chronological sequence number per entity, year, month and record kind. */
+CREATE TABLE PR_SEQGERENCIA (
+  IDPESSOA  VARCHAR(10) NOT NULL,
+  ANO       INTEGER NOT NULL,
+  MES       CHAR(2) NOT NULL,
+  TABELA    VARCHAR(60) NOT NULL,
+  ULTSEQ    INTEGER,
+  CONSTRAINT PK_PR_SEQGERENCIA PRIMARY KEY (IDPESSOA, ANO, MES, TABELA)
+);
