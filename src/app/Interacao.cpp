@@ -6,9 +6,12 @@ namespace {
 class InteracaoSilenciosa final : public Interacao {
 public:
     void mensagem(const QString &, const QString &, Icone) override {}
-    bool perguntaSimNao(const QString &, const QString &, Icone) override { return false; }
+    bool perguntaSimNao(const QString &, const QString &, Icone, RespostaPadrao) override { return false; }
     void processarMensagensPendentes() override {}
     void encerrarAplicacao() override {}
+    void abrirAguarde(const QString &, const QString &, int) override {}
+    void avancarAguarde() override {}
+    void fecharAguarde() override {}
 };
 
 InteracaoSilenciosa silenciosa;
@@ -24,3 +27,12 @@ Interacao *definirInteracao(Interacao *nova)
     atual = nova ? nova : &silenciosa;
     return anterior;
 }
+
+Aguarde::Aguarde(const QString &titulo, const QString &aviso, int partes) : dona(interacao())
+{
+    dona.abrirAguarde(titulo, aviso, partes);
+}
+
+Aguarde::~Aguarde() { dona.fecharAguarde(); }
+
+void Aguarde::avancar() { dona.avancarAguarde(); }

@@ -1,5 +1,7 @@
 #include "support/InteracaoGravada.h"
 
+#include <gtest/gtest.h>
+
 InteracaoGravada::InteracaoGravada() : anterior(definirInteracao(this)) {}
 
 InteracaoGravada::~InteracaoGravada() { definirInteracao(anterior); }
@@ -9,9 +11,10 @@ void InteracaoGravada::mensagem(const QString &titulo, const QString &texto, Ico
     gravadas.append({MensagemGravada::Mensagem, titulo, texto, icone});
 }
 
-bool InteracaoGravada::perguntaSimNao(const QString &titulo, const QString &texto, Icone icone)
+bool InteracaoGravada::perguntaSimNao(const QString &titulo, const QString &texto, Icone icone,
+                                      RespostaPadrao padrao)
 {
-    gravadas.append({MensagemGravada::Pergunta, titulo, texto, icone});
+    gravadas.append({MensagemGravada::Pergunta, titulo, texto, icone, padrao});
     return respostas.isEmpty() ? false : respostas.takeFirst();
 }
 
@@ -21,4 +24,29 @@ QStringList InteracaoGravada::textos() const
     for (const auto &m : gravadas)
         r << m.texto;
     return r;
+}
+
+void InteracaoGravada::abrirAguarde(const QString &titulo, const QString &aviso, int partes)
+{
+    abertos.append(aguardes.size());
+    aguardes.append({titulo, aviso, partes});
+}
+
+// Advancing or closing with no window open is a fault of the code under test.
+void InteracaoGravada::avancarAguarde()
+{
+    if (abertos.isEmpty()) {
+        ADD_FAILURE() << "avancarAguarde sem janela de espera aberta";
+        return;
+    }
+    ++aguardes[abertos.last()].avancos;
+}
+
+void InteracaoGravada::fecharAguarde()
+{
+    if (abertos.isEmpty()) {
+        ADD_FAILURE() << "fecharAguarde sem janela de espera aberta";
+        return;
+    }
+    aguardes[abertos.takeLast()].fechado = true;
 }

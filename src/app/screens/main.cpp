@@ -1,4 +1,6 @@
-// Desktop program: application title, main window, message loop.
+// Desktop program: application title, message boxes through Qt, main window, message loop.
+#include "app/screens/InteracaoQt.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -6,8 +8,12 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varquel 2014"));
+    InteracaoQt interacaoQt;
+    definirInteracao(&interacaoQt);
     QMainWindow janela;
     janela.setWindowTitle(QStringLiteral("Varquel 2014"));
     janela.showMaximized();
-    return app.exec();
+    const int status = app.exec();
+    definirInteracao(nullptr);
+    return status;
 }
