@@ -1,8 +1,8 @@
 // Desktop program: application title, message boxes through Qt, main window, message loop.
 #include "app/screens/InteracaoQt.h"
+#include "app/screens/TFrmPrincipalVarquel.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
@@ -10,10 +10,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Varquel 2014"));
     InteracaoQt interacaoQt;
     definirInteracao(&interacaoQt);
-    QMainWindow janela;
-    janela.setWindowTitle(QStringLiteral("Varquel 2014"));
-    janela.showMaximized();
-    const int status = app.exec();
+    int status = 0;
+    {
+        TFrmPrincipalVarquel janela;
+        janela.showMaximized();
+        status = app.exec();
+    }
     definirInteracao(nullptr);
     return status;
 }

@@ -1,0 +1,50 @@
+#pragma once
+// What the main window's buttons open. Each module wires its button here by the button's
+// object name (see BotoesPrincipal.cpp); a button nobody wired yet tells the user that its
+// module is not available. The program's own wiring is modulosDoPrograma() in
+// ModulosDoPrograma.cpp: a new module adds one line there.
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Creates the module's window with `pai` as parent. For a button that opens a modal module
+// the window should be a QDialog (any other widget is shown inside a plain dialog).
+using FabricaModulo = std::function<QWidget *(QWidget *pai)>;
+
+// One entry of the "Log de Erros" menu: its text and what choosing it does.
+struct EntradaLog {
+    QString texto;
+    std::function<void(QWidget *pai)> abrir;
+};
+
+class RegistroModulos {
+public:
+    void ligar(const QString &botao, FabricaModulo fabrica);
+    // The factory wired to the button; an empty function when none is.
+    FabricaModulo fabrica(const QString &botao) const;
+
+    void adicionarEntradaLog(const QString &texto, std::function<void(QWidget *pai)> abrir);
+    const QList<EntradaLog> &entradasLog() const { return entradas; }
+
+    // Show step 3, the implementation analysis gate: answers false when it found problems
+    // (it has then shown its window); the window disables the generator buttons. Unset: true.
+    std::function<bool(QWidget *pai)> analiseImplantacao;
+    // Show step 8: creates and frees the sequence-management window, which prepares the rows
+    // of last numbers. Unset: nothing.
+    std::function<void(QWidget *pai)> preparaGerenciaSequencias;
+
+    // Whether the window connects and runs its database steps when it shows (tests of the
+    // frame alone turn it off).
+    bool passosDeBaseAoExibir = true;
+
+private:
+    QMap<QString, FabricaModulo> fabricas;
+    QList<EntradaLog> entradas;
+};
+
+// Every module of the program wired to its button, the log menu entries and the show hooks.
+RegistroModulos modulosDoPrograma();
