@@ -1,8 +1,10 @@
 // The wiring of the program's modules to the main window: one line per module.
 #include "app/screens/RegistroModulos.h"
+#include "app/screens/TfrmCaminhoNotas.h"
 
 RegistroModulos modulosDoPrograma()
 {
     RegistroModulos r;
+    r.ligar(QStringLiteral("sbNotas"), [](QWidget *pai) { return new TfrmCaminhoNotas(pai); });
     return r;
 }
