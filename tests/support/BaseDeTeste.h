@@ -1,0 +1,59 @@
+#pragma once
+// A throw-away installation in local mode, made in a temporary folder in a fraction of a
+// second (the databases are copies of the templates the build makes):
+//
+//   <pasta>/VORN.INI                  [VORN] Ano=2014, Servidor empty, Caminho_Base_Dados and
+//                                     Diretorio_Servidor = <pasta>/, DLL=libfbclient.so.2
+//   <pasta>/ARQ2014/VORN2014.FDB      the year's database
+//   <pasta>/ARQ2013/VORN2013.FDB      the previous year's database
+//   <pasta>/TABDEF/TCE_PCASP.FDB      the court's account-plan database
+//
+// While it lives, VARQUEL_HOME names <pasta>, so the program reads that VORN.INI; the previous
+// value comes back and the folder is removed when it is destroyed.
+//
+//     BaseDeTeste base;
+//     base.executar("INSERT INTO CADCLI (CLNT1, MEXER) VALUES ('Município de Teste', '2014')");
+//     auto cds = ClientDataSet::consultar(base.conexao(), "SELECT * FROM CADCLI");
+#include "data/firebird/ConexaoFirebird.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class BaseDeTeste {
+public:
+    enum class Banco { Ano, AnoAnterior, Pcasp };
+
+    BaseDeTeste();
+    ~BaseDeTeste();
+    BaseDeTeste(const BaseDeTeste &) = delete;
+    BaseDeTeste &operator=(const BaseDeTeste &) = delete;
+
+    // The installation folder, with a trailing "/".
+    QString pasta() const;
+    QString caminhoIni() const;
+    QString caminho(Banco banco = Banco::Ano) const;
+
+    // A connection to that database (user SYSDBA, WIN1252), opened on first use and kept
+    // until the end; usuarioDeTeste() is the user name it attaches with.
+    ConexaoFirebird &conexao(Banco banco = Banco::Ano);
+    static ParametrosConexao parametros(const QString &caminhoBanco);
+    static QString usuarioDeTeste();
+
+    // Runs one or several statements (";"-separated, SET TERM understood), each committed on
+    // its own so that later statements see the tables earlier ones created.
+    void executar(const QString &sql, Banco banco = Banco::Ano);
+
+    // Sets (or adds) a key of VORN.INI; `secao` is the section name without brackets.
+    void definirIni(const QString &chave, const QString &valor, const QString &secao = QStringLiteral("VORN"));
+    void removerIni(const QString &chave, const QString &secao = QStringLiteral("VORN"));
+
+private:
+    void copiarModelo(const QString &modelo, const QString &destino);
+    void escreverIniInicial();
+
+    QTemporaryDir m_pasta;
+    QByteArray m_homeAnterior;
+    bool m_homeDefinido;
+    std::unique_ptr<ConexaoFirebird> m_conexoes[3];
+};
