@@ -1,10 +1,12 @@
 // The wiring of the program's modules to the main window: one line per module.
 #include "app/screens/RegistroModulos.h"
+#include "app/screens/TFrmEntidade.h"
 #include "app/screens/TfrmCaminhoNotas.h"
 
 RegistroModulos modulosDoPrograma()
 {
     RegistroModulos r;
+    r.ligar(QStringLiteral("SmEntidades"), [](QWidget *pai) { return new TFrmEntidade(pai); });
     r.ligar(QStringLiteral("sbNotas"), [](QWidget *pai) { return new TfrmCaminhoNotas(pai); });
     return r;
 }

@@ -3,6 +3,7 @@
 #include "app/Interacao.h"
 #include "app/config/Ambiente.h"
 #include "app/config/VornIni.h"
+#include "app/principal/AberturaPrincipal.h"
 #include "app/screens/BarraGrupos.h"
 #include "app/screens/BotoesPrincipal.h"
 #include "app/screens/ErroPadrao.h"
@@ -362,10 +363,23 @@ void TFrmPrincipalVarquel::portaoAnaliseImplantacao()
 }
 
 // Step 1: connects to the year's database and fills the status panes.
-void TFrmPrincipalVarquel::abrirCliente() {}
+void TFrmPrincipalVarquel::abrirCliente()
+{
+    const DadosDoCliente cliente = abrirCadastroCliente();
+    MEXER = cliente.MEXER;
+    CLI->setText(cliente.CLNT1);
+    Exerc->setText(QStringLiteral("EXERC:") + cliente.MEXER);
+    vrs->setText(QStringLiteral("VRS: ") + GetBuildInfo());
+}
 
 // Steps 4 to 7: warnings and repairs on the database, the payroll group by fiscal year.
-void TFrmPrincipalVarquel::verificarEReparar() {}
+void TFrmPrincipalVarquel::verificarEReparar()
+{
+    avisarAplicacoesSemFonte();
+    repararOrdensCreditoReceita();
+    normalizarEnvioLicitacoes();
+    mostrarFolha(mostraGrupoFolha(MEXER));
+}
 
 void TFrmPrincipalVarquel::mostrarFolha(bool sim)
 {

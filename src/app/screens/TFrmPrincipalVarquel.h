@@ -89,4 +89,5 @@ private:
     QWidget *fundo = nullptr;
     QPointer<QWidget> filho;
     bool exibida = false;
+    QString MEXER;  // fiscal year of the database, read by step 1
 };

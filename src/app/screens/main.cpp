@@ -1,6 +1,8 @@
-// Desktop program: application title, message boxes through Qt, main window, message loop.
+// Desktop program: application title, message boxes through Qt, main window (which opens the
+// data module when it shows), message loop.
 #include "app/screens/InteracaoQt.h"
 #include "app/screens/TFrmPrincipalVarquel.h"
+#include "data/modulo/TDM.h"
 
 #include <QApplication>
 
@@ -16,6 +18,7 @@ int main(int argc, char **argv)
         janela.showMaximized();
         status = app.exec();
     }
+    encerrarDM();  // its connections close after the windows that used them
     definirInteracao(nullptr);
     return status;
 }
