@@ -119,9 +119,11 @@ void BaseDeTeste::escreverIniInicial()
                                });
 }
 
+// The owner of the template databases (scripts/create-db), which is also the user the program
+// connects as: tables a test creates then belong to the user the code under test uses.
 QString BaseDeTeste::usuarioDeTeste()
 {
-    return QStringLiteral("SYSDBA");
+    return qEnvironmentVariable("VARQUEL_DB_USER", QStringLiteral("QDLWRTX5"));
 }
 
 ParametrosConexao BaseDeTeste::parametros(const QString &caminhoBanco)

@@ -34,8 +34,8 @@ public:
     QString caminhoIni() const;
     QString caminho(Banco banco = Banco::Ano) const;
 
-    // A connection to that database (user SYSDBA, WIN1252), opened on first use and kept
-    // until the end; usuarioDeTeste() is the user name it attaches with.
+    // A connection to that database (WIN1252), opened on first use and kept until the end.
+    // It attaches as usuarioDeTeste(), the owner of the databases and the program's user.
     ConexaoFirebird &conexao(Banco banco = Banco::Ano);
     static ParametrosConexao parametros(const QString &caminhoBanco);
     static QString usuarioDeTeste();

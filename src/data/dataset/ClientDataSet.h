@@ -33,14 +33,14 @@ struct OpcoesLocalizar {
 };
 
 struct OpcoesAplicacao {
-    QString tabela;             // the table the changes go to
-    QString camposChave;        // "TIPODOC;DOC": rows are located by these fields only
+    QString tabela{};             // the table the changes go to
+    QString camposChave{};        // "TIPODOC;DOC": rows are located by these fields only
     // Failures tolerated: -1 tries every row; 0 stops at the first failure; N stops once
     // more than N rows failed. When it stops, a transaction of its own is rolled back and
     // every change stays in the log.
     int limiteErros = -1;
     // Told of each row that fails (e.g. to pass the text to the error translator).
-    std::function<void(const ErroFirebird &)> aoFalhar;
+    std::function<void(const ErroFirebird &)> aoFalhar{};
 };
 
 class ClientDataSet {
@@ -124,6 +124,8 @@ public:
     void gravar();
     void cancelar();   // undoes the pending edit or insert
     void excluir();    // deletes the current row
+    // Appends and posts a row with these values in field order (missing ones stay NULL).
+    void acrescentarLinha(const Valores &valores);
     int quantidadeAlteracoes() const { return static_cast<int>(m_alteradas.size()); }
     // How the current row differs from the rows as read (nothing when it does not).
     std::optional<TipoAlteracao> alteracaoDaLinhaAtual() const;

@@ -84,6 +84,21 @@ void ClientDataSet::acrescentar()
     m_estado = Estado::Inserindo;
 }
 
+void ClientDataSet::acrescentarLinha(const Valores &valores)
+{
+    if (valores.size() > m_colunas.size())
+        throw Erro(QStringLiteral("Foram dados %1 valores para %2 campos.").arg(valores.size()).arg(m_colunas.size()));
+    acrescentar();
+    try {
+        for (size_t i = 0; i < valores.size(); ++i)
+            m_colunas[i].definir(m_linhaAtual, valores[i]);
+        gravar();
+    } catch (...) {
+        cancelar();
+        throw;
+    }
+}
+
 void ClientDataSet::verificarObrigatorios() const
 {
     // The error translator recognises this text ("must have a value"), as it does the

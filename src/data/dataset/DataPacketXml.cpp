@@ -83,11 +83,14 @@ QString textoHoraXml(QTime t)
 
 QString valorXml(const Coluna &coluna, int linha)
 {
-    const qint64 n = coluna.numero(linha);
     switch (coluna.tipo()) {
     case TipoCampo::Texto:
     case TipoCampo::Memo: return textoXmlValido(coluna.texto(linha));
     case TipoCampo::Bytes: return QString::fromLatin1(coluna.bytes(linha).toBase64());
+    default: break;
+    }
+    const qint64 n = coluna.numero(linha);
+    switch (coluna.tipo()) {
     case TipoCampo::Inteiro:
     case TipoCampo::InteiroLongo: return QString::number(n);
     case TipoCampo::Decimal: return Decimal(n, coluna.definicao().escala).texto(QLatin1Char('.'));
@@ -98,8 +101,8 @@ QString valorXml(const Coluna &coluna, int linha)
         return QDate::fromJulianDay(n / msPorDia).toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('T')
                + textoHoraXml(QTime::fromMSecsSinceStartOfDay(int(n % msPorDia)));
     case TipoCampo::Logico: return n ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    default: return {};
     }
-    return {};
 }
 
 void escreverCampo(QXmlStreamWriter &xml, const DefinicaoCampo &d)

@@ -18,13 +18,13 @@ enum class TipoCampo {
 };
 
 struct DefinicaoCampo {
-    QString nome;
+    QString nome{};
     TipoCampo tipo = TipoCampo::Texto;
     int tamanho = 0;  // characters of a text; digits (precision) of a decimal; 0 otherwise
     int escala = 0;   // decimal places of a decimal
     bool obrigatorio = false;  // NOT NULL: posting a row with it null fails
     // Where a query column comes from (empty for expressions, XML files and memory datasets):
     // applying changes writes only the columns of the target table, under their own names.
-    QString tabelaOrigem;
-    QString colunaOrigem;
+    QString tabelaOrigem{};
+    QString colunaOrigem{};
 };
