@@ -3,13 +3,9 @@
 #include "data/format/Funcoes.h"
 
 #include <QRegularExpression>
-#include <gtest/gtest.h>
+#include "support/ImpressaoQt.h"
 
-// Readable QString values in failure messages.
-void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -5,12 +5,9 @@
 #include "data/format/Funcoes.h"
 #include "support/BaseDeTeste.h"
 
-#include <gtest/gtest.h>
+#include "support/ImpressaoQt.h"
 
-void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
+#include <gtest/gtest.h>
 
 namespace {
 

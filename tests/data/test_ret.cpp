@@ -2,13 +2,9 @@
 // values that must stop the run with a message naming the type code and the value.
 #include "data/format/Ret.h"
 
-#include <gtest/gtest.h>
+#include "support/ImpressaoQt.h"
 
-// Readable QString values in failure messages.
-void PrintTo(const QString &texto, std::ostream *os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
+#include <gtest/gtest.h>
 
 namespace {
 
