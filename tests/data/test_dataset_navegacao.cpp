@@ -2,6 +2,7 @@
 // search, locate and filter.
 #include "app/Erro.h"
 #include "data/dataset/ClientDataSet.h"
+#include "data/dataset/Like.h"
 #include "data/firebird/Comando.h"
 #include "data/firebird/Transacao.h"
 #include "data/firebird/FormatoBrasileiro.h"
@@ -60,6 +61,23 @@ TEST(DataSetNavegacao, AndaParaFrenteEParaTrasComNumeroDeRegistro)
     EXPECT_EQ(cds.campo("NOME").comoTexto(), "Ana");
     EXPECT_FALSE(cds.eof());
     EXPECT_THROW(cds.irPara(7), Erro);
+}
+
+TEST(DataSetNavegacao, MarcadorELeituraSemMoverOCursor)
+{
+    ClientDataSet cds = pessoas();
+    cds.definirIndice("CODIGO");
+    cds.irPara(4);  // CODIGO 5
+    const int marcador = cds.marcador();
+    EXPECT_EQ(cds.textoEm(1, 2), "Pedro");
+    EXPECT_EQ(cds.valorEm(6, 0), Valor(9));
+    EXPECT_EQ(cds.numeroRegistro(), 4);
+    EXPECT_THROW(cds.textoEm(7, 0), Erro);
+    cds.ultimo();
+    EXPECT_TRUE(cds.irParaMarcador(marcador));
+    EXPECT_EQ(cds.campo("CODIGO").comoInteiro(), 5);
+    cds.excluir();
+    EXPECT_FALSE(cds.irParaMarcador(marcador));
 }
 
 TEST(DataSetNavegacao, DataSetVazio)
@@ -263,6 +281,26 @@ TEST(DataSetFiltro, EscondeLinhasDoPercursoEDaContagem)
     cds.removerFiltro();
     EXPECT_EQ(cds.quantidadeRegistros(), 6);
     EXPECT_EQ(codigos(cds), (Codigos{1, 2, 3, 5, 7, 9}));
+}
+
+TEST(DataSetFiltro, LikeComoNoBanco)
+{
+    struct Caso {
+        const char *texto, *padrao;
+        bool sensivel, insensivel;
+    } casos[] = {
+        {"MARIA DA SILVA", "%SILVA%", true, true}, {"MARIA DA SILVA", "MARIA%", true, true},
+        {"MARIA DA SILVA", "%silva", false, true}, {"3110201", "%01", true, true},
+        {"3110201", "31_0%", true, true},          {"abc", "abc", true, true},
+        {"abc", "ab", false, false},               {"", "%", true, true},
+        {"aXbXc", "%X%X%", true, true},            {"ação", "AÇÃO", false, true},
+        {"abcabd", "%abd", true, true},            {"ab", "a_c", false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " LIKE " + c.padrao);
+        EXPECT_EQ(correspondeLike(QString::fromUtf8(c.texto), QString::fromUtf8(c.padrao)), c.sensivel);
+        EXPECT_EQ(correspondeLike(QString::fromUtf8(c.texto), QString::fromUtf8(c.padrao), Qt::CaseInsensitive), c.insensivel);
+    }
 }
 
 TEST(DataSetFiltro, LinhaGravadaTomaSeuLugarNoIndice)

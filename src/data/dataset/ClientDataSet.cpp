@@ -10,6 +10,8 @@
 #include "data/firebird/Declaracao.h"
 #include "data/firebird/Transacao.h"
 
+#include <algorithm>
+
 namespace {
 
 // Reads every row of the executed statement into `colunas`.
@@ -212,6 +214,34 @@ void ClientDataSet::irPara(int numeroRegistro)
         throw Erro(QStringLiteral("Registro %1 fora do intervalo (1 a %2).").arg(numeroRegistro).arg(quantidadeRegistros()));
     posicionar(numeroRegistro - 1);
     m_bof = m_eof = false;
+}
+
+bool ClientDataSet::irParaMarcador(int marcador)
+{
+    garantirNavegacao();
+    const auto p = std::find(m_visao.begin(), m_visao.end(), marcador);
+    if (p == m_visao.end())
+        return false;
+    posicionar(static_cast<int>(p - m_visao.begin()));
+    m_bof = m_eof = false;
+    return true;
+}
+
+int ClientDataSet::linhaVisivel(int numeroRegistro, int campo) const
+{
+    if (numeroRegistro < 1 || numeroRegistro > quantidadeRegistros() || campo < 0 || campo >= quantidadeCampos())
+        throw Erro(QStringLiteral("Registro %1, campo %2: fora do conjunto de dados.").arg(numeroRegistro).arg(campo));
+    return m_visao[numeroRegistro - 1];
+}
+
+Valor ClientDataSet::valorEm(int numeroRegistro, int campo) const
+{
+    return m_colunas[campo].valor(linhaVisivel(numeroRegistro, campo));
+}
+
+QString ClientDataSet::textoEm(int numeroRegistro, int campo) const
+{
+    return m_colunas[campo].comoTexto(linhaVisivel(numeroRegistro, campo));
 }
 
 void ClientDataSet::salvarXml(const QString &arquivo)

@@ -94,6 +94,13 @@ public:
     int quantidadeRegistros() const { return static_cast<int>(m_visao.size()); }
     bool vazio() const { return m_visao.empty(); }
     void irPara(int numeroRegistro);  // 1-based; throws Erro when out of range
+    // A row's identity, to come back to it after walking (valid until the dataset is closed).
+    int marcador() const { return m_linhaAtual; }
+    bool irParaMarcador(int marcador);  // false when that row is no longer visible
+
+    // Any visible row without moving the cursor (for grid models): row 1-based, field index.
+    Valor valorEm(int numeroRegistro, int campo) const;
+    QString textoEm(int numeroRegistro, int campo) const;
 
     // ---- Index, search, filter
     // "A;B": visible rows sorted by A then B (stable: equal keys keep their order). "" clears.
@@ -157,6 +164,7 @@ private:
     void aoAbrir();
     int novaLinhaFisica();
     void posicionar(int posicao);
+    int linhaVisivel(int numeroRegistro, int campo) const;  // physical row; throws out of range
     void garantirNavegacao();
     void exigirAtivo() const;
     void exigirEdicao() const;

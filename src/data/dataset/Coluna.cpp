@@ -1,14 +1,11 @@
 #include "data/dataset/Coluna.h"
 
 #include "data/firebird/Declaracao.h"
-#include "data/firebird/FormatoBrasileiro.h"
 #include "data/firebird/Win1252.h"
 
 #include <bit>
 
 namespace {
-
-constexpr qint64 msPorDia = 86400000;
 
 enum class Armazenamento { Numero, Texto, Bytes };
 
@@ -22,36 +19,22 @@ Armazenamento armazenamento(TipoCampo tipo)
     }
 }
 
-QDate dataDe(qint64 diaJuliano)
-{
-    return QDate::fromJulianDay(diaJuliano);
-}
-
-QTime horaDe(qint64 ms)
-{
-    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
-}
-
-QDateTime dataHoraDe(qint64 ms)
-{
-    return dataHora(dataDe(ms / msPorDia), horaDe(ms % msPorDia));
-}
-
-// The integer a value of kind `tipo` is stored as (the value already converted).
-qint64 numeroDe(const Valor &v, TipoCampo tipo)
+Valor::Tipo tipoDoValor(TipoCampo tipo)
 {
     switch (tipo) {
-    case TipoCampo::Decimal: return v.se<Decimal>()->unidades();
-    case TipoCampo::Double: return std::bit_cast<qint64>(*v.se<double>());
-    case TipoCampo::Data: return v.se<QDate>()->toJulianDay();
-    case TipoCampo::Hora: return v.se<QTime>()->msecsSinceStartOfDay();
-    case TipoCampo::DataHora: {
-        const QDateTime &d = *v.se<QDateTime>();
-        return d.date().toJulianDay() * msPorDia + d.time().msecsSinceStartOfDay();
+    case TipoCampo::Inteiro:
+    case TipoCampo::InteiroLongo: return Valor::Tipo::Inteiro;
+    case TipoCampo::Decimal: return Valor::Tipo::Decimal;
+    case TipoCampo::Double: return Valor::Tipo::Double;
+    case TipoCampo::Texto:
+    case TipoCampo::Memo: return Valor::Tipo::Texto;
+    case TipoCampo::Bytes: return Valor::Tipo::Bytes;
+    case TipoCampo::Data: return Valor::Tipo::Data;
+    case TipoCampo::Hora: return Valor::Tipo::Hora;
+    case TipoCampo::DataHora: return Valor::Tipo::DataHora;
+    case TipoCampo::Logico: return Valor::Tipo::Logico;
     }
-    case TipoCampo::Logico: return *v.se<bool>() ? 1 : 0;
-    default: return *v.se<qint64>();
-    }
+    return Valor::Tipo::Nulo;
 }
 
 template <typename T>
@@ -82,42 +65,24 @@ QString Coluna::comoTexto(int linha) const
 {
     if (m_nulos[linha])
         return {};
-    const qint64 n = armazenamento(tipo()) == Armazenamento::Numero ? m_numeros[linha] : 0;
-    switch (tipo()) {
-    case TipoCampo::Texto:
-    case TipoCampo::Memo: return m_textos[linha];
-    case TipoCampo::Bytes: return decodificarWin1252(m_bytes[linha]);
-    case TipoCampo::Inteiro:
-    case TipoCampo::InteiroLongo: return QString::number(n);
-    case TipoCampo::Decimal: return Decimal(n, m_definicao.escala).texto();
-    case TipoCampo::Double: return textoDouble(real(linha));
-    case TipoCampo::Data: return textoData(dataDe(n));
-    case TipoCampo::Hora: return textoHora(horaDe(n));
-    case TipoCampo::DataHora: return textoDataHora(dataHoraDe(n));
-    case TipoCampo::Logico: return n ? QStringLiteral("True") : QStringLiteral("False");
+    switch (armazenamento(tipo())) {
+    case Armazenamento::Texto: return m_textos[linha];
+    case Armazenamento::Bytes: return decodificarWin1252(m_bytes[linha]);
+    case Armazenamento::Numero: break;
     }
-    return {};
+    return Valor::deBruto(tipoDoValor(tipo()), m_numeros[linha], m_definicao.escala).comoTexto();
 }
 
 Valor Coluna::valor(int linha) const
 {
     if (m_nulos[linha])
         return {};
-    const qint64 n = armazenamento(tipo()) == Armazenamento::Numero ? m_numeros[linha] : 0;
-    switch (tipo()) {
-    case TipoCampo::Texto:
-    case TipoCampo::Memo: return m_textos[linha];
-    case TipoCampo::Bytes: return m_bytes[linha];
-    case TipoCampo::Inteiro:
-    case TipoCampo::InteiroLongo: return n;
-    case TipoCampo::Decimal: return Decimal(n, m_definicao.escala);
-    case TipoCampo::Double: return real(linha);
-    case TipoCampo::Data: return dataDe(n);
-    case TipoCampo::Hora: return horaDe(n);
-    case TipoCampo::DataHora: return dataHoraDe(n);
-    case TipoCampo::Logico: return n != 0;
+    switch (armazenamento(tipo())) {
+    case Armazenamento::Texto: return m_textos[linha];
+    case Armazenamento::Bytes: return m_bytes[linha];
+    case Armazenamento::Numero: break;
     }
-    return {};
+    return Valor::deBruto(tipoDoValor(tipo()), m_numeros[linha], m_definicao.escala);
 }
 
 void Coluna::acrescentarNulo()
@@ -160,9 +125,9 @@ void Coluna::definir(int linha, const Valor &valor)
     const Valor v = valor.convertido(tipo(), m_definicao.escala);
     m_nulos[linha] = v.ehNulo();
     switch (armazenamento(tipo())) {
-    case Armazenamento::Texto: m_textos[linha] = v.ehNulo() ? QString() : *v.se<QString>(); break;
-    case Armazenamento::Bytes: m_bytes[linha] = v.ehNulo() ? QByteArray() : *v.se<QByteArray>(); break;
-    case Armazenamento::Numero: m_numeros[linha] = v.ehNulo() ? 0 : numeroDe(v, tipo()); break;
+    case Armazenamento::Texto: m_textos[linha] = v.texto(); break;
+    case Armazenamento::Bytes: m_bytes[linha] = v.bytes(); break;
+    case Armazenamento::Numero: m_numeros[linha] = v.bruto(); break;
     }
 }
 
@@ -213,10 +178,10 @@ int Coluna::comparar(int linha, const Valor &valor, bool semDiferenciarCaixa, bo
     switch (tipo()) {
     case TipoCampo::Texto:
     case TipoCampo::Memo:
-        return compararTextos(m_textos[linha], *valor.se<QString>(),
+        return compararTextos(m_textos[linha], valor.texto(),
                               semDiferenciarCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive, parcial);
-    case TipoCampo::Bytes: return ordem(m_bytes[linha], *valor.se<QByteArray>());
-    case TipoCampo::Double: return ordem(real(linha), *valor.se<double>());
-    default: return ordem(m_numeros[linha], numeroDe(valor, tipo()));
+    case TipoCampo::Bytes: return ordem(m_bytes[linha], valor.bytes());
+    case TipoCampo::Double: return ordem(real(linha), valor.comoDouble());
+    default: return ordem(m_numeros[linha], valor.bruto());
     }
 }

@@ -152,11 +152,10 @@ Valor lerValorXml(const DefinicaoCampo &d, const QString &s)
     }
 }
 
+// A date or time that does not read comes back NULL from lerValorXml.
 void verificarValor(const DefinicaoCampo &d, const Valor &v, const QString &texto)
 {
-    const bool invalido = (v.se<QDate>() && !v.se<QDate>()->isValid()) || (v.se<QTime>() && !v.se<QTime>()->isValid())
-                          || (v.se<QDateTime>() && !v.se<QDateTime>()->isValid());
-    if (invalido)
+    if (v.ehNulo())
         throw Erro(QStringLiteral("Valor inválido no arquivo XML: campo %1 = \"%2\"").arg(d.nome, texto));
 }
 

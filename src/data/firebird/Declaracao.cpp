@@ -113,6 +113,43 @@ qint64 lerInteiroInfo(const char *p, int tamanho)
     return v;
 }
 
+// Sets `v` (pointing at an 8-byte slot) for a value that is no text; false for texts and bytes.
+bool vincularEscalar(XSQLVAR &v, const Valor &p)
+{
+    char *slot = v.sqldata;
+    const qint64 bruto = p.bruto();
+    switch (p.tipo()) {
+    case Valor::Tipo::Inteiro: v.sqltype = SQL_INT64 | 1; gravar(slot, bruto); return true;
+    case Valor::Tipo::Decimal:
+        v.sqltype = SQL_INT64 | 1;
+        v.sqlscale = static_cast<short>(-p.escala());
+        gravar(slot, bruto);
+        return true;
+    case Valor::Tipo::Double: v.sqltype = SQL_DOUBLE | 1; gravar(slot, p.comoDouble()); return true;
+    case Valor::Tipo::Logico:
+        v.sqltype = SQL_BOOLEAN | 1;
+        v.sqllen = 1;
+        slot[0] = bruto != 0;
+        return true;
+    case Valor::Tipo::Data:
+        v.sqltype = SQL_TYPE_DATE | 1;
+        v.sqllen = 4;
+        gravar(slot, static_cast<ISC_DATE>(bruto - diaJulianoDaDataZero));
+        return true;
+    case Valor::Tipo::Hora:
+        v.sqltype = SQL_TYPE_TIME | 1;
+        v.sqllen = 4;
+        gravar(slot, static_cast<ISC_TIME>(bruto * 10));
+        return true;
+    case Valor::Tipo::DataHora:
+        v.sqltype = SQL_TIMESTAMP | 1;
+        gravar(slot, ISC_TIMESTAMP{static_cast<ISC_DATE>(bruto / msPorDia - diaJulianoDaDataZero),
+                                   static_cast<ISC_TIME>(bruto % msPorDia * 10)});
+        return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 // An XSQLDA with room for `n` variables, and the buffers its variables point to.
@@ -253,70 +290,55 @@ void Declaracao::vincular(isc_tr_handle *transacao, const Valores &parametros)
     if (static_cast<int>(parametros.size()) != m_quantidadeParametros)
         throw Erro(QStringLiteral("A instrução espera %1 parâmetro(s) e recebeu %2.\n%3")
                        .arg(m_quantidadeParametros).arg(parametros.size()).arg(m_sql));
+    for (int i = 0; i < m_quantidadeParametros; ++i)
+        vincularParametro(i, parametros[i], transacao);
+}
+
+// The server converts what the program sends to the type it described, so each value goes
+// in its own kind: exact decimals as scaled integers, dates as dates, text as text.
+void Declaracao::vincularParametro(int i, const Valor &p, isc_tr_handle *transacao)
+{
     Area &a = *m_entrada;
-    for (int i = 0; i < m_quantidadeParametros; ++i) {
-        XSQLVAR &v = a.sqlda()->sqlvar[i];
-        const XSQLVAR &descrita = a.descritas[i];
-        const Valor &p = parametros[i];
-        char *slot = a.dados.data() + 8 * i;
-        v = descrita;
-        v.sqlind = &a.nulos[i];
-        v.sqldata = slot;
-        v.sqlscale = 0;
-        v.sqllen = 8;
-        a.nulos[i] = p.ehNulo() ? -1 : 0;
-        if (p.ehNulo()) {
-            v.sqltype = SQL_TEXT | 1;
-            v.sqllen = 1;
-        } else if (auto x = p.se<qint64>()) {
-            v.sqltype = SQL_INT64 | 1;
-            gravar(slot, *x);
-        } else if (auto x = p.se<Decimal>()) {
-            v.sqltype = SQL_INT64 | 1;
-            v.sqlscale = static_cast<short>(-x->escala());
-            gravar(slot, x->unidades());
-        } else if (auto x = p.se<double>()) {
-            v.sqltype = SQL_DOUBLE | 1;
-            gravar(slot, *x);
-        } else if (auto x = p.se<bool>()) {
-            v.sqltype = SQL_BOOLEAN | 1;
-            v.sqllen = 1;
-            slot[0] = *x ? 1 : 0;
-        } else if (auto x = p.se<QDate>()) {
-            v.sqltype = SQL_TYPE_DATE | 1;
-            v.sqllen = 4;
-            gravar(slot, static_cast<ISC_DATE>(x->toJulianDay() - diaJulianoDaDataZero));
-        } else if (auto x = p.se<QTime>()) {
-            v.sqltype = SQL_TYPE_TIME | 1;
-            v.sqllen = 4;
-            gravar(slot, static_cast<ISC_TIME>(x->msecsSinceStartOfDay() * 10));
-        } else if (auto x = p.se<QDateTime>()) {
-            v.sqltype = SQL_TIMESTAMP | 1;
-            gravar(slot, ISC_TIMESTAMP{static_cast<ISC_DATE>(x->date().toJulianDay() - diaJulianoDaDataZero),
-                                       static_cast<ISC_TIME>(x->time().msecsSinceStartOfDay() * 10)});
-        } else {
-            // Text and bytes: into a blob when the target is one, else as a text in
-            // Windows-1252 (or OCTETS for bytes) that the server converts to the target.
-            QByteArray &bytes = a.textos[i];
-            if (auto x = p.se<QByteArray>()) {
-                bytes = *x;
-            } else {
-                bytes.resize(0);
-                acrescentarWin1252(bytes, *p.se<QString>());
-            }
-            if (tipoBase(descrita) == SQL_BLOB) {
-                v.sqltype = SQL_BLOB | 1;
-                gravar(slot, criarBlob(transacao, bytes));
-            } else {
-                if (bytes.size() > 32767)
-                    throw Erro(QStringLiteral("Texto longo demais para um parâmetro (%1 bytes).").arg(bytes.size()));
-                v.sqltype = SQL_TEXT | 1;
-                v.sqlsubtype = p.se<QByteArray>() ? charsetOctets : charsetWin1252;
-                v.sqllen = static_cast<short>(bytes.size());
-                v.sqldata = bytes.data();
-            }
-        }
+    XSQLVAR &v = a.sqlda()->sqlvar[i];
+    v = a.descritas[i];
+    v.sqlind = &a.nulos[i];
+    v.sqldata = a.dados.data() + 8 * i;
+    v.sqlscale = 0;
+    v.sqllen = 8;
+    a.nulos[i] = p.ehNulo() ? -1 : 0;
+    if (p.ehNulo()) {
+        v.sqltype = SQL_TEXT | 1;
+        v.sqllen = 1;
+    } else if (!vincularEscalar(v, p)) {
+        vincularTexto(i, p, transacao);
     }
+}
+
+// Text and bytes: into a blob when the target is one, else as a text in Windows-1252 (or
+// OCTETS for bytes) that the server converts to the target.
+void Declaracao::vincularTexto(int i, const Valor &p, isc_tr_handle *transacao)
+{
+    Area &a = *m_entrada;
+    XSQLVAR &v = a.sqlda()->sqlvar[i];
+    QByteArray &bytes = a.textos[i];
+    const bool octetos = p.tipo() == Valor::Tipo::Bytes;
+    if (octetos) {
+        bytes = p.bytes();
+    } else {
+        bytes.resize(0);
+        acrescentarWin1252(bytes, p.texto());
+    }
+    if (tipoBase(a.descritas[i]) == SQL_BLOB) {
+        v.sqltype = SQL_BLOB | 1;
+        gravar(v.sqldata, criarBlob(transacao, bytes));
+        return;
+    }
+    if (bytes.size() > 32767)
+        throw Erro(QStringLiteral("Texto longo demais para um parâmetro (%1 bytes).").arg(bytes.size()));
+    v.sqltype = SQL_TEXT | 1;
+    v.sqlsubtype = octetos ? charsetOctets : charsetWin1252;
+    v.sqllen = static_cast<short>(bytes.size());
+    v.sqldata = bytes.data();
 }
 
 ISC_QUAD Declaracao::criarBlob(isc_tr_handle *transacao, const QByteArray &conteudo)

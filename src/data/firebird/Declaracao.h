@@ -60,6 +60,8 @@ private:
     void descreverColunas();
     void descreverParametros();
     void vincular(isc_tr_handle *transacao, const Valores &parametros);
+    void vincularParametro(int i, const Valor &valor, isc_tr_handle *transacao);
+    void vincularTexto(int i, const Valor &valor, isc_tr_handle *transacao);
     QByteArray lerBlob(int i) const;
     ISC_QUAD criarBlob(isc_tr_handle *transacao, const QByteArray &conteudo);
     void verificar(const ISC_STATUS *status) const;
