@@ -9,6 +9,7 @@
 #include "data/firebird/Transacao.h"
 #include "support/BaseDeTeste.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,6 +191,10 @@ TEST_F(FirebirdTeste, ForaDeTransacaoCadaComandoSeConfirmaSozinho)
     ConexaoFirebird outra(BaseDeTeste::parametros(base.caminho()));
     base.conexao().executar("INSERT INTO TESTE_TIPOS (ID) VALUES (1)");
     EXPECT_EQ(contar(outra, "TESTE_TIPOS"), 1);
+    Comando atualizar(base.conexao(), "UPDATE TESTE_TIPOS SET NOME = ? WHERE ID = ?");
+    atualizar.executar({"x", 1});
+    EXPECT_EQ(atualizar.linhasAfetadas(), 1);
+    EXPECT_EQ(ClientDataSet::consultar(outra, "SELECT NOME FROM TESTE_TIPOS").campo(0).comoTexto(), "x");
     // A later failure does not undo the earlier statement.
     EXPECT_THROW(base.conexao().executar("INSERT INTO TESTE_TIPOS (ID) VALUES (1)"), ErroFirebird);
     EXPECT_EQ(contar(outra, "TESTE_TIPOS"), 1);
@@ -244,6 +249,20 @@ TEST_F(FirebirdTeste, ConsultaPreparadaReabertaComOutrosParametros)
         cds.abrir(consulta, {id});
         EXPECT_EQ(cds.campo("NOME").comoTexto(), nome);
     }
+}
+
+TEST_F(FirebirdTeste, ConsultaComMuitasColunasEParametros)
+{
+    QStringList colunas;
+    Valores parametros;
+    for (int i = 1; i <= 40; ++i) {
+        colunas << QStringLiteral("CAST(? AS INTEGER) + %1 AS C%1").arg(i);
+        parametros.push_back(i * 100);
+    }
+    ClientDataSet cds = ClientDataSet::consultar(base.conexao(), "SELECT " + colunas.join(", ") + " FROM RDB$DATABASE", parametros);
+    ASSERT_EQ(cds.quantidadeCampos(), 40);
+    EXPECT_EQ(cds.campo("C40").comoInteiro(), 4040);
+    EXPECT_EQ(cds.campo("C1").comoInteiro(), 101);
 }
 
 TEST_F(FirebirdTeste, ScriptComSetTermCriaGatilho)
