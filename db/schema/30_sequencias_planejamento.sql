@@ -1,0 +1,47 @@
+/* The multi-year plan: laws (the plan itself and the laws that alter it), programs, actions and
+   action alterations. Actions of programs outside the directives law are "not correlated with
+   the budget" and get a chronological number of their own. */
+CREATE TABLE PPA_CADASTRO (
+  CODLEI     INTEGER NOT NULL,
+  MODULO     VARCHAR(10),
+  DTENVIO    DATE,
+  DTINIALT   DATE,
+  ANOINI     INTEGER,
+  ANOFIM     INTEGER,
+  JUSTIFICA  VARCHAR(2000),
+  CONSTRAINT PK_PPA_CADASTRO PRIMARY KEY (CODLEI)
+);
+
+CREATE TABLE PPA_PROGRAMA (
+  CODPROG     INTEGER NOT NULL,
+  PROGRAMA    VARCHAR(10),
+  CODLEI      INTEGER,
+  CODLEI_LDO  INTEGER,
+  PPA         CHAR(1),
+  LDO         CHAR(1),
+  TIPO_LANC   VARCHAR(2),
+  JUSTIF      VARCHAR(2000),
+  CONSTRAINT PK_PPA_PROGRAMA PRIMARY KEY (CODPROG)
+);
+
+CREATE TABLE PPA_ACOES (
+  CODACAO           INTEGER NOT NULL,
+  CODPROG           INTEGER,
+  CODLEI            INTEGER,
+  CODLEI_DIVERSAS   INTEGER,
+  PROJATIV          VARCHAR(10),
+  EMPRESA           INTEGER,
+  TIPO_LANC         VARCHAR(2),
+  SEQ_ORDCRO_NCORR  INTEGER,
+  CONSTRAINT PK_PPA_ACOES PRIMARY KEY (CODACAO)
+);
+
+CREATE TABLE PPA_ACAOALT (
+  CODALT            INTEGER NOT NULL,
+  CODACAO           INTEGER,
+  CODLEI            INTEGER,
+  SITUACAO          VARCHAR(2),
+  NATUREZA          VARCHAR(2),
+  SEQ_ORDCRO_NCORR  INTEGER,
+  CONSTRAINT PK_PPA_ACAOALT PRIMARY KEY (CODALT)
+);

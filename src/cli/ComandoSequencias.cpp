@@ -1,0 +1,113 @@
+// varquel-cli sequencias: the chronological sequence update of one entity and month, without a
+// window. Prints one line per member run and the closing message; messages (the gap warning,
+// the lock) go to standard error. Exit status 0, or 2 when the run stopped (entity without
+// court code, locked month, gap, error) or nothing was chosen.
+#include "cli/RegistroComandos.h"
+
+#include "app/Erro.h"
+#include "sequences/AberturaSequencias.h"
+#include "sequences/AtualizacaoSequencias.h"
+#include "sequences/RegistroMembros.h"
+
+#include <QTextStream>
+
+namespace {
+
+QTextStream &saida()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+TipoRemessa remessaDaOpcao(const QString &texto)
+{
+    const QString t = texto.toLower();
+    if (t.isEmpty() || t == QLatin1String("mensal"))
+        return TipoRemessa::Mensal;
+    if (t == QLatin1String("abertura"))
+        return TipoRemessa::Abertura;
+    if (t == QLatin1String("encerramento"))
+        return TipoRemessa::Encerramento;
+    throw Erro(QStringLiteral("Remessa inválida: ") + texto + QStringLiteral(" (mensal, abertura ou encerramento)"));
+}
+
+// "3" or "03"; the opening and closing remittances fix their own month.
+QString mesDaOpcao(const QString &texto)
+{
+    bool ok = false;
+    const int mes = texto.trimmed().toInt(&ok);
+    if (!ok || mes < 1 || mes > 12)
+        throw Erro(QStringLiteral("Mês inválido: ") + texto + QStringLiteral(" (01 a 12)"));
+    return QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'));
+}
+
+// "todos" chooses every member available in this version (and the box that starts none).
+void escolherMembros(const QString &lista, PedidoAtualizacao &pedido)
+{
+    if (lista.trimmed().toLower() == QLatin1String("todos")) {
+        for (const MembroSequencia &m : membrosSequencia())
+            if (m.disponivel())
+                pedido.membros << m.nome;
+        pedido.estornoTransferenciaMarcado = true;
+        return;
+    }
+    for (const QString &nome : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString n = nome.trimmed().toUpper();
+        if (!membroPorNome(n))
+            throw Erro(QStringLiteral("Rotina de sequência desconhecida: ") + n);
+        pedido.membros << n;
+    }
+}
+
+PedidoAtualizacao pedidoDaLinha(const OpcoesLinha &opcoes)
+{
+    PedidoAtualizacao pedido;
+    pedido.remessa = remessaDaOpcao(opcoes.valor(QStringLiteral("--remessa")));
+    pedido.entidade = opcoes.valor(QStringLiteral("--entidade")).trimmed().rightJustified(3, QLatin1Char('0'));
+    const QString fixado = mesDaRemessa(pedido.remessa);
+    pedido.mes = fixado.isEmpty() ? mesDaOpcao(opcoes.valor(QStringLiteral("--mes"))) : fixado;
+    escolherMembros(opcoes.valor(QStringLiteral("--membros")), pedido);
+    return pedido;
+}
+
+QString linhaDoMembro(const ResultadoMembro &r)
+{
+    switch (r.situacao) {
+    case ResultadoMembro::Situacao::NaoDisponivel:
+        return QStringLiteral("%1: não disponível nesta versão").arg(r.nome);
+    case ResultadoMembro::Situacao::Interrompido:
+        return QStringLiteral("%1: interrompido: %2").arg(r.nome, r.mensagem);
+    case ResultadoMembro::Situacao::Numerado: break;
+    }
+    if (r.numeracao.registros == 0)
+        return QStringLiteral("%1: nenhum registro no mês").arg(r.nome);
+    return QStringLiteral("%1: %2 registro(s), números %3 a %4")
+        .arg(r.nome)
+        .arg(r.numeracao.registros)
+        .arg(r.numeracao.primeiro)
+        .arg(r.numeracao.ultimo());
+}
+
+int executarSequencias(const QStringList &argumentos)
+{
+    const OpcoesLinha opcoes(argumentos);
+    if (!opcoes.tem(QStringLiteral("--entidade")) || !opcoes.tem(QStringLiteral("--membros")))
+        throw Erro(QStringLiteral("Informe --entidade e --membros (veja varquel-cli --help)."));
+    const PedidoAtualizacao pedido = pedidoDaLinha(opcoes);
+    const ResultadoAtualizacao resultado = executarAtualizacao(pedido, lerMexer());
+    for (const ResultadoMembro &r : resultado.membros)
+        saida() << linhaDoMembro(r) << Qt::endl;
+    if (!resultado.mensagemFinal.isEmpty())
+        saida() << resultado.mensagemFinal << Qt::endl;
+    return resultado.sucesso() ? 0 : 2;
+}
+
+const bool registrado = registrarComando(
+    {QStringLiteral("sequencias"),
+     QStringLiteral("  sequencias --entidade NNN --mes MM [--remessa mensal|abertura|encerramento]\n"
+                    "             --membros ATUALIZA_X,ATUALIZA_Y|todos\n"
+                    "             atualiza as sequências em ordem cronológica de um mês (todos: as rotinas\n"
+                    "             disponíveis nesta versão)"),
+     executarSequencias});
+
+} // namespace

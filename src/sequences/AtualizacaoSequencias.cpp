@@ -1,0 +1,110 @@
+#include "sequences/AtualizacaoSequencias.h"
+
+#include "app/Interacao.h"
+#include "data/modulo/TDM.h"
+#include "sequences/AberturaSequencias.h"
+#include "sequences/RegistroMembros.h"
+
+namespace {
+
+// Messages without a title of their own carry the program's.
+void mensagemSimples(const QString &texto) { interacao().mensagem(QStringLiteral("Varquel 2014"), texto, Icone::Nenhum); }
+
+ResultadoAtualizacao terminada(ResultadoAtualizacao::Fim fim)
+{
+    ResultadoAtualizacao r;
+    r.fim = fim;
+    return r;
+}
+
+bool algumaMarcada(const PedidoAtualizacao &pedido)
+{
+    return pedido.estornoTransferenciaMarcado || !pedido.membros.isEmpty();
+}
+
+// Runs one member; answers false when it stopped the sequence.
+bool executarMembro(ExecucaoSequencias &execucao, const MembroSequencia &membro, ResultadoMembro &resultado)
+{
+    resultado.nome = membro.nome;
+    resultado.caixa = membro.caixa;
+    if (!membro.disponivel()) {
+        resultado.situacao = ResultadoMembro::Situacao::NaoDisponivel;
+        interacao().mensagem(QStringLiteral("Aviso"), textoMembroIndisponivel(membro.caixa), Icone::Informacao);
+        return true;
+    }
+    try {
+        resultado.numeracao = membro.executar(execucao);
+        return true;
+    } catch (const Erro &erro) {
+        // A failure never reads as success: the closing message becomes the error one.
+        execucao.Erros = 1;
+        resultado.situacao = ResultadoMembro::Situacao::Interrompido;
+        resultado.mensagem = erro.mensagem();
+        mensagemSimples(erro.mensagem());
+        return false;
+    }
+}
+
+void executarMembros(ExecucaoSequencias &execucao, const PedidoAtualizacao &pedido, ResultadoAtualizacao &r)
+{
+    for (const MembroSequencia &membro : membrosSequencia()) {
+        if (membro.nome.isEmpty() || !pedido.membros.contains(membro.nome))
+            continue;
+        r.membros.append(ResultadoMembro());
+        if (!executarMembro(execucao, membro, r.membros.last()))
+            return;
+    }
+}
+
+void mensagemFinal(ResultadoAtualizacao &r)
+{
+    const bool ok = r.Erros < 1;
+    r.mensagemFinal = ok ? QStringLiteral("Atualização de Códigos Realizada com Sucesso")
+                         : QStringLiteral("Ocorreu erro na atualização de sequencias");
+    interacao().mensagem(QStringLiteral("OK"), r.mensagemFinal, ok ? Icone::Informacao : Icone::Erro);
+}
+
+} // namespace
+
+QString mesDaRemessa(TipoRemessa remessa)
+{
+    switch (remessa) {
+    case TipoRemessa::Abertura: return QStringLiteral("01");
+    case TipoRemessa::Encerramento: return QStringLiteral("12");
+    case TipoRemessa::Mensal: break;
+    }
+    return {};
+}
+
+QString textoMembroIndisponivel(const QString &caixa)
+{
+    return caixa + QStringLiteral(": atualização ainda não disponível nesta versão do programa.");
+}
+
+ResultadoAtualizacao executarAtualizacao(const PedidoAtualizacao &pedido, const QString &mexer)
+{
+    ExecucaoSequencias execucao(DM().Conexao);
+    execucao.MEXER = mexer;
+    execucao.MES1 = pedido.mes.left(2);
+    execucao.mesNaLista = pedido.mesNaLista;
+    execucao.remessa = pedido.remessa;
+    const QString numero = pedido.entidade.left(3);
+    execucao.TIPO_IDPESSOA = tipoDaEntidade(numero);
+    execucao.IDPESSOA = IDPESSOA_RETORNAR(numero);
+    if (execucao.IDPESSOA.isEmpty()) {
+        mensagemSimples(QStringLiteral("Entidade não possui Código do Órgão do TCE cadastrado no sistema"));
+        return terminada(ResultadoAtualizacao::Fim::EntidadeSemCodigo);
+    }
+    if (DM().TRAVA_ENTIDADE(execucao.IDPESSOA, execucao.MES1, execucao.MEXER))
+        return terminada(ResultadoAtualizacao::Fim::MesTravado);
+    if (!algumaMarcada(pedido)) {
+        mensagemSimples(QStringLiteral("Selecione pelo menos uma das Opções!"));
+        return terminada(ResultadoAtualizacao::Fim::NadaMarcado);
+    }
+    ResultadoAtualizacao r;
+    executarMembros(execucao, pedido, r);
+    r.Erros = execucao.Erros;
+    r.memoSql = execucao.memoSql;
+    mensagemFinal(r);
+    return r;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The run of the chronological sequence update ("&Executar"): for one entity and month, the
+// members of the ticked boxes, one after another in the fixed order, then the closing message.
+//
+//   1. the entity's court code and type are found by its number; no court code ends the run;
+//   2. a locked month (TRAVA_ENTIDADE) ends the run;
+//   3. nothing ticked ends the run;
+//   4. the members run in order; a member that fails or stops ends the sequence, its text is
+//      shown, the rest are skipped;
+//   5. the closing message: success, or error when any member stopped or failed.
+#include "sequences/ExecucaoSequencias.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct PedidoAtualizacao {
+    QString entidade;   // text of the entity list: its first three characters are the number
+    QString mes;        // text of the month list: its first two characters are the month
+    bool mesNaLista = true;
+    TipoRemessa remessa = TipoRemessa::Mensal;
+    QStringList membros;   // names of the members whose boxes are ticked
+    bool estornoTransferenciaMarcado = false;  // the box that starts no member
+};
+
+struct ResultadoMembro {
+    enum class Situacao { Numerado, NaoDisponivel, Interrompido };
+    QString nome;
+    QString caixa;
+    Situacao situacao = Situacao::Numerado;
+    Numeracao numeracao;
+    QString mensagem;   // why it stopped
+};
+
+struct ResultadoAtualizacao {
+    // How the run ended: it ran its members, or it ended before them for one of three reasons.
+    enum class Fim { Concluida, EntidadeSemCodigo, MesTravado, NadaMarcado };
+    Fim fim = Fim::Concluida;
+    QList<ResultadoMembro> membros;   // in run order, up to the one that stopped
+    int Erros = 0;
+    QString memoSql;
+    QString mensagemFinal;            // the closing message's text (empty when the run ended early)
+
+    bool sucesso() const { return fim == Fim::Concluida && Erros < 1; }
+};
+
+// The months a remittance type fixes: January for the opening, December for the closing.
+QString mesDaRemessa(TipoRemessa remessa);
+
+// Runs the update on the year's database of the data module for exercise `mexer`.
+ResultadoAtualizacao executarAtualizacao(const PedidoAtualizacao &pedido, const QString &mexer);
+
+// The text the run shows when a ticked member is not built yet.
+QString textoMembroIndisponivel(const QString &caixa);

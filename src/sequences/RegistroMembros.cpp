@@ -1,0 +1,84 @@
+#include "sequences/RegistroMembros.h"
+
+#include "sequences/AcaoNaoCorrelacionada.h"
+#include "sequences/MembrosColuna.h"
+
+namespace {
+
+using M = ModuloSequencia;
+
+MembroSequencia membro(const char *caixa, M modulo, const char *nome, FuncaoMembro executar)
+{
+    return {QString::fromUtf8(caixa), modulo, QString::fromLatin1(nome), std::move(executar)};
+}
+
+MembroSequencia naoConstruido(const char *caixa, M modulo, const char *nome) { return membro(caixa, modulo, nome, {}); }
+
+// A member described as data in MembrosColuna.cpp.
+MembroSequencia coluna(const char *caixa, M modulo, const char *nome)
+{
+    const DefinicaoColuna *definicao = &definicaoColuna(QString::fromLatin1(nome));
+    return membro(caixa, modulo, nome, [definicao](ExecucaoSequencias &e) { return executarMembroColuna(e, *definicao); });
+}
+
+std::vector<MembroSequencia> criarRegistro()
+{
+    return {
+        naoConstruido("Liquidação Quantitativa de Empenho", M::Contabilidade, "ATUALIZA_VIEWLIQQUANT"),
+        naoConstruido("Liquidação Quantitativa de Empenho (Estorno)", M::Contabilidade, "ATUALIZA_VIEWLIQQUANTEST"),
+        coluna("Empenhos (Estorno)", M::Contabilidade, "ATUALIZA_ESTORNOEMPENHO_ORDCRON"),
+        coluna("Liquidação", M::Contabilidade, "ATUALIZA_VIEWLIQ_ORDCRON"),
+        coluna("Liquidação (Estorno)", M::Contabilidade, "ATUALIZA_VIEWLIQ_ORDCRON_AN"),
+        naoConstruido("Documento Fiscal de Liquidação (Estorno)", M::Contabilidade, "ATUALIZA_DOCUMENTOFISCAL_EST"),
+        naoConstruido("Movimento Ação", M::Planejamento, "ATUALIZA_ACAO_ORDCRON"),
+        naoConstruido("Movimento Indicador", M::Planejamento, "ATUALIZA_META_ORDCRON"),
+        naoConstruido("Diário Contabilidade", M::Contabilidade, "ATUALIZA_DIARIOCONTABILIDADE"),
+        naoConstruido("Movimento Diário Caixa", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCAIXA"),
+        naoConstruido("Movimento Diário Conta Bancária", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCONTABANCARIA"),
+        naoConstruido("Movimento Diário Conta Bancária (Estorno)", M::Tesouraria,
+                      "ATUALIZA_MOVIMENTODIARIOCONTABANCARIAEST"),
+        naoConstruido("Movimento Diário Caixa (Estorno)", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCAIXAEST"),
+        membro("Ação Não Correlacionada", M::Planejamento, "ATUALIZA_ACAO_ORDCRON_NCORR", ATUALIZA_ACAO_ORDCRON_NCORR),
+        naoConstruido("Pagamentos", M::Tesouraria, "ATUALIZA_PAGAMENTOS_ORDCRON_2013"),
+        naoConstruido("Pagamentos (Estorno)", M::Tesouraria, "ATUALIZA_PAGAMENTOS_ORDCRON_AN2013"),
+        naoConstruido("Movimento Realizável", M::Tesouraria, "ATUALIZA_MOVIMENTOREALIZAVEL"),
+        naoConstruido("Depósitos e Valores Restituíveis do Passivo", M::Tesouraria, "ATUALIZA_DEPOS_RESTITU_ORDCRO"),
+        naoConstruido("Depósitos e Valores Restituíveis do Passivo (Estorno)", M::Tesouraria,
+                      "ATUALIZA_DEPOSRESTITU_EST"),
+        naoConstruido("Transferência Financeira", M::Tesouraria, "ATUALIZA_TRANSFERENCIAFINANCEIRA"),
+        coluna("Aditivo de Convênio", M::Outros, "ATUALIZA_ADITCONV"),
+        coluna("Intervenção", M::Outros, "ATUALIZA_INTERVENCAO"),
+        coluna("Movimentação de Bens", M::Patrimonio, "ATUALIZA_MOVBEM"),
+        coluna("Estorno dos Empenhos de Bens", M::Patrimonio, "ATUALIZA_BEMEMPENHOEST"),
+        coluna("Autorizador Despesa", M::Outros, "ATUALIZA_AUTORIZADOR"),
+        naoConstruido("Baixa de Dívida Fundada", M::Contabilidade, "ATUALIZA_BAIXADIVIDA2014"),
+        naoConstruido("Baixa de Dívida Fundada (Estorno)", M::Contabilidade, "ATUALIZA_ESTORNOBAIXADIVIDA2014"),
+        naoConstruido("Movimento Programa", M::Planejamento, "ATUALIZA_MOVIMENTO_PROGRAMA"),
+        naoConstruido("Consumo de Combustível", M::Patrimonio, "ATUALIZA_CONSUMOCOMBUSTIVEL"),
+        naoConstruido("Diário de Arrecadação", M::Tesouraria, "ATUALIZA_DIARIOARRECADACAO"),
+        naoConstruido("Diário de Arrecadação (Estorno)", M::Tesouraria, "ATUALIZA_ESTORNODIARIOARRECADACAO"),
+        naoConstruido("Conciliação", M::Tesouraria, "ATUALIZA_CONCILIACAO"),
+        // Counts as a choice but starts nothing: reversals travel inside "Transferência Financeira".
+        membro("Transferência Financeira (Estorno)", M::Tesouraria, "", {}),
+    };
+}
+
+} // namespace
+
+const std::vector<MembroSequencia> &membrosSequencia()
+{
+    static const std::vector<MembroSequencia> registro = criarRegistro();
+    return registro;
+}
+
+const MembroSequencia *membroPorNome(const QString &nome)
+{
+    if (nome.isEmpty())
+        return nullptr;
+    for (const MembroSequencia &m : membrosSequencia())
+        if (m.nome == nome)
+            return &m;
+    return nullptr;
+}
+
+const MembroSequencia &caixaEstornoTransferencia() { return membrosSequencia().back(); }

@@ -1,0 +1,11 @@
+#include "sequences/screens/ModulosSequencias.h"
+
+#include "app/screens/RegistroModulos.h"
+#include "sequences/screens/TFrmAtualizaViewliq.h"
+#include "sequences/screens/TFrmTrava.h"
+
+void ligarModulosSequencias(RegistroModulos &registro)
+{
+    registro.ligar(QStringLiteral("SbAtualizaViewliq"), [](QWidget *pai) { return new TFrmAtualizaViewliq(pai); });
+    registro.ligar(QStringLiteral("SbTrava"), [](QWidget *pai) { return new TFrmTrava(pai); });
+}

@@ -1,0 +1,259 @@
+#include "sequences/screens/TFrmAtualizaViewliq.h"
+
+#include "app/Interacao.h"
+#include "app/screens/ErroPadrao.h"
+#include "sequences/AberturaSequencias.h"
+#include "sequences/RegistroMembros.h"
+#include "sequences/Trava.h"
+#include "sequences/screens/TFrmPaginaAjuda.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <map>
+
+namespace {
+
+const QStringList meses = {
+    QStringLiteral("01 - Janeiro "),  QStringLiteral("02 - Fevereiro"), QStringLiteral("03 - Março "),
+    QStringLiteral("04 - Abril"),     QStringLiteral("05 - Maio "),     QStringLiteral("06 - Junho"),
+    QStringLiteral("07 - Julho "),    QStringLiteral("08 -  Agosto"),   QStringLiteral("09 - Setembro "),
+    QStringLiteral("10 - Outubro "),  QStringLiteral("11 - Novembro "), QStringLiteral("12 - Dezembro")};
+
+const std::map<ModuloSequencia, QString> titulosModulo = {
+    {ModuloSequencia::Contabilidade, QStringLiteral("Contabilidade")},
+    {ModuloSequencia::Planejamento, QStringLiteral("Planejamento")},
+    {ModuloSequencia::Tesouraria, QStringLiteral("Tesouraria")},
+    {ModuloSequencia::Patrimonio, QStringLiteral("Patrimônio")},
+    {ModuloSequencia::Outros, QStringLiteral("Obras, Convênios e Autorizadores")},
+};
+
+const QString caixaDiario = QStringLiteral("ATUALIZA_DIARIOCONTABILIDADE");
+constexpr int paginaSql = 1;
+
+} // namespace
+
+TFrmAtualizaViewliq::TFrmAtualizaViewliq(QWidget *pai)
+    : QDialog(pai), PageControl(new QTabWidget(this)), cbent(new QComboBox(this)), cbMes(new QComboBox(this)),
+      rbMensal(new QRadioButton(QStringLiteral("Remessa Mensal"), this)),
+      rbAbertura(new QRadioButton(QStringLiteral("Abertura de Exercício"), this)),
+      rbEncerramento(new QRadioButton(QStringLiteral("Encerramento de Exercício"), this)),
+      chkTodos(new QCheckBox(QStringLiteral("Todos"), this)), BtnExecutar(new QPushButton(QStringLiteral("&Executar"), this)),
+      BtnSair(new QPushButton(QStringLiteral("Sair"), this)), BtnAjuda(new QPushButton(QStringLiteral("Ajuda"), this)),
+      BtnMovPPA(new QPushButton(QStringLiteral("Mov. PPA"), this)), BtnLimpar(new QPushButton(QStringLiteral("Limpar"), this)),
+      LblTrava(new QLabel(this)), MemoSql(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("FrmAtualizaViewliq"));
+    setWindowTitle(QStringLiteral("ATUALIZAR SEQUÊNCIAS POR ORDEM CRONOLÓGICA (SIM-AM)"));
+    mostrarPagina = [this](const PaginaAjuda &p) { mostrarPaginaAjuda(p, this); };
+    cbMes->setEditable(true);
+    cbMes->addItems(meses);
+    MemoSql->setReadOnly(true);
+    PageControl->addTab(criarPaginaPrincipal(), QStringLiteral("Principal"));
+    PageControl->addTab(MemoSql, QStringLiteral("SQL"));
+    PageControl->setTabVisible(paginaSql, false);
+    PageControl->tabBar()->hide();
+    BtnMovPPA->hide();
+    auto *layout = new QVBoxLayout(this);
+    auto *titulo = new QLabel(windowTitle(), this);
+    titulo->setStyleSheet(QStringLiteral("font-weight: bold"));
+    layout->addWidget(titulo);
+    layout->addWidget(PageControl);
+}
+
+QWidget *TFrmAtualizaViewliq::criarPaginaPrincipal()
+{
+    auto *pagina = new QWidget(this);
+    auto *escolhas = new QGridLayout;
+    escolhas->addWidget(new QLabel(QStringLiteral("Entidade"), pagina), 0, 0);
+    escolhas->addWidget(cbent, 0, 1);
+    escolhas->addWidget(new QLabel(QStringLiteral("Mês"), pagina), 1, 0);
+    escolhas->addWidget(cbMes, 1, 1);
+    escolhas->addWidget(LblTrava, 2, 1);
+    auto *layout = new QVBoxLayout(pagina);
+    layout->addLayout(escolhas);
+    layout->addWidget(criarRemessa());
+    layout->addWidget(chkTodos);
+    layout->addWidget(criarCaixas());
+    layout->addWidget(criarBotoes());
+    connect(chkTodos, &QCheckBox::clicked, this, &TFrmAtualizaViewliq::chkTodosClick);
+    return pagina;
+}
+
+QWidget *TFrmAtualizaViewliq::criarRemessa()
+{
+    auto *grupo = new QGroupBox(QStringLiteral("Selecione a Remessa para Atualização de Sequências"), this);
+    auto *layout = new QHBoxLayout(grupo);
+    auto *botoes = new QButtonGroup(grupo);
+    for (QRadioButton *b : {rbMensal, rbAbertura, rbEncerramento}) {
+        layout->addWidget(b);
+        botoes->addButton(b);
+        connect(b, &QRadioButton::clicked, this, &TFrmAtualizaViewliq::remessaClick);
+    }
+    rbMensal->setChecked(true);
+    return grupo;
+}
+
+// One group per module, the boxes in run order inside it.
+QWidget *TFrmAtualizaViewliq::criarCaixas()
+{
+    auto *area = new QWidget(this);
+    auto *grade = new QGridLayout(area);
+    std::map<ModuloSequencia, QVBoxLayout *> grupos;
+    for (const auto &[modulo, titulo] : titulosModulo) {
+        auto *grupo = new QGroupBox(titulo, area);
+        grupos[modulo] = new QVBoxLayout(grupo);
+        const int n = int(grupos.size()) - 1;
+        grade->addWidget(grupo, n / 3, n % 3, Qt::AlignTop);
+    }
+    for (const MembroSequencia &m : membrosSequencia()) {
+        auto *caixa = new QCheckBox(m.caixa, area);
+        caixa->setObjectName(m.nome.isEmpty() ? QStringLiteral("chkTransferenciaEstorno") : m.nome);
+        if (!m.nome.isEmpty() && !m.disponivel()) {
+            caixa->setEnabled(false);
+            caixa->setToolTip(textoMembroIndisponivel(m.caixa));
+        }
+        grupos[m.modulo]->addWidget(caixa);
+        caixas.append({m.nome, caixa});
+    }
+    return area;
+}
+
+QWidget *TFrmAtualizaViewliq::criarBotoes()
+{
+    auto *barra = new QWidget(this);
+    auto *layout = new QHBoxLayout(barra);
+    for (QPushButton *b : {BtnAjuda, BtnMovPPA, BtnLimpar})
+        layout->addWidget(b);
+    layout->addStretch();
+    layout->addWidget(BtnExecutar);
+    layout->addWidget(BtnSair);
+    connect(BtnExecutar, &QPushButton::clicked, this, [this] { protegido([this] { BtnExecutarClick(); }); });
+    connect(BtnAjuda, &QPushButton::clicked, this, [this] { protegido([this] { BtnAjudaClick(); }); });
+    connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnMovPPA, &QPushButton::clicked, this, [] {
+        interacao().mensagem(QStringLiteral("Aviso"), QStringLiteral("Módulo ainda não disponível nesta versão do programa."),
+                             Icone::Informacao);
+    });
+    return barra;
+}
+
+QCheckBox *TFrmAtualizaViewliq::caixa(const QString &membro) const
+{
+    for (const CaixaMembro &c : caixas)
+        if (c.nome == membro)
+            return c.caixa;
+    return nullptr;
+}
+
+void TFrmAtualizaViewliq::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    if (aberta)
+        return;
+    aberta = true;
+    protegido([this] { FormShow(); });
+}
+
+void TFrmAtualizaViewliq::FormShow()
+{
+    MEXER = lerMexer();
+    LblTrava->setText(rotuloTrava(lerTravaDiario()));
+    preencherEntidades();
+}
+
+void TFrmAtualizaViewliq::preencherEntidades()
+{
+    const EntidadesSequencia entidades = lerEntidadesSequencia();
+    cbent->clear();
+    cbent->addItems(entidades.itens);
+    if (!entidades.completa) {
+        cbent->setCurrentIndex(-1);
+        return;
+    }
+    cbent->setCurrentIndex(cbent->count() > 0 ? 0 : -1);
+    if (const auto pagina = VERIFICA_RATEIO_PAGAMENTO_DESCONTO())
+        mostrarPagina(*pagina);
+}
+
+PedidoAtualizacao TFrmAtualizaViewliq::pedido() const
+{
+    PedidoAtualizacao p;
+    p.entidade = cbent->currentText();
+    p.mes = cbMes->currentText();
+    p.mesNaLista = cbMes->findText(cbMes->currentText()) >= 0;
+    p.remessa = rbAbertura->isChecked()       ? TipoRemessa::Abertura
+                : rbEncerramento->isChecked() ? TipoRemessa::Encerramento
+                                              : TipoRemessa::Mensal;
+    for (const CaixaMembro &c : caixas) {
+        if (!c.caixa->isChecked())
+            continue;
+        if (c.nome.isEmpty())
+            p.estornoTransferenciaMarcado = true;
+        else
+            p.membros << c.nome;
+    }
+    return p;
+}
+
+void TFrmAtualizaViewliq::BtnExecutarClick()
+{
+    ultimoResultado = executarAtualizacao(pedido(), MEXER);
+    if (ultimoResultado.fim == ResultadoAtualizacao::Fim::Concluida)
+        MemoSql->setPlainText(ultimoResultado.memoSql);
+}
+
+void TFrmAtualizaViewliq::BtnAjudaClick() { mostrarPagina(ajudaAtualizaSequencias()); }
+
+void TFrmAtualizaViewliq::chkTodosClick() { MARCAR_CHECK(chkTodos->isChecked()); }
+
+// Ticks or unticks every box the user could tick (boxes of members not built yet stay as they are).
+void TFrmAtualizaViewliq::MARCAR_CHECK(bool marcar)
+{
+    for (const CaixaMembro &c : caixas)
+        if (c.caixa->isEnabled())
+            c.caixa->setChecked(marcar);
+}
+
+// The opening and the closing fix their month and tick the accounting diary; the monthly
+// remittance gives the month list and "Todos" back. No other box changes.
+void TFrmAtualizaViewliq::remessaClick()
+{
+    const bool mensal = rbMensal->isChecked();
+    cbMes->setEnabled(mensal);
+    chkTodos->setEnabled(mensal);
+    if (mensal)
+        return;
+    cbMes->setCurrentIndex(rbAbertura->isChecked() ? 0 : 11);
+    chkTodos->setChecked(false);
+    caixa(caixaDiario)->setChecked(true);
+}
+
+void TFrmAtualizaViewliq::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_F10 && (evento->modifiers() & Qt::ControlModifier)) {
+        alternarSql();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+// Shows or hides the "SQL" page and "Mov. PPA"; the main page stays the active one.
+void TFrmAtualizaViewliq::alternarSql()
+{
+    const bool mostrar = !PageControl->isTabVisible(paginaSql);
+    PageControl->setTabVisible(paginaSql, mostrar);
+    PageControl->tabBar()->setVisible(mostrar);
+    BtnMovPPA->setVisible(mostrar);
+    PageControl->setCurrentIndex(0);
+}
