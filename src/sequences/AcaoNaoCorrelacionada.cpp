@@ -39,20 +39,14 @@ const QStringList atualizacoes = {
 };
 enum { atualizaAcao, atualizaAlteracao };
 
-int consultarInteiro(ExecucaoSequencias &e, const QString &sql, const Valores &parametros)
-{
-    return primeiroInteiro(e.conexao(), sql, parametros);
-}
-
 // First earlier month with an included or altered action still without its number (0: none).
 int mesSemNumero(ExecucaoSequencias &e)
 {
     const QString partes = parteIncluidas.arg(QStringLiteral("< ?")) + QStringLiteral(" UNION ALL ")
                            + parteAlteradas.arg(QStringLiteral("< ?"));
-    return consultarInteiro(e,
-                            QStringLiteral("SELECT FIRST 1 EXTRACT(MONTH FROM X.DT) FROM (") + partes
-                                + QStringLiteral(") X WHERE COALESCE(X.SEQ, 0) = 0 ORDER BY 1"),
-                            {e.IDPESSOA, e.mes(), e.IDPESSOA, e.mes()});
+    const QString sql = QStringLiteral("SELECT FIRST 1 EXTRACT(MONTH FROM X.DT) FROM (") + partes
+                        + QStringLiteral(") X WHERE COALESCE(X.SEQ, 0) = 0 ORDER BY 1");
+    return primeiroInteiro(e.conexao(), sql, {e.IDPESSOA, e.mes(), e.IDPESSOA, e.mes()});
 }
 
 // Highest number given before the month: new actions (all numbered in January) and the
@@ -61,8 +55,8 @@ int maiorAnterior(ExecucaoSequencias &e)
 {
     const QString partes = parteNovas + QStringLiteral(" UNION ALL ") + parteIncluidas.arg(QStringLiteral("< ?"))
                            + QStringLiteral(" UNION ALL ") + parteAlteradas.arg(QStringLiteral("< ?"));
-    return consultarInteiro(e, QStringLiteral("SELECT MAX(COALESCE(X.SEQ, 0)) FROM (") + partes + QStringLiteral(") X"),
-                            {e.IDPESSOA, e.IDPESSOA, e.mes(), e.IDPESSOA, e.mes()});
+    const QString sql = QStringLiteral("SELECT MAX(COALESCE(X.SEQ, 0)) FROM (") + partes + QStringLiteral(") X");
+    return primeiroInteiro(e.conexao(), sql, {e.IDPESSOA, e.IDPESSOA, e.mes(), e.IDPESSOA, e.mes()});
 }
 
 // The month's rows in date, action and law order (the type and the alteration break ties, so

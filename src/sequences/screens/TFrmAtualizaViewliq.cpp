@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <map>
@@ -208,6 +209,9 @@ PedidoAtualizacao TFrmAtualizaViewliq::pedido() const
 
 void TFrmAtualizaViewliq::BtnExecutarClick()
 {
+    // The run lets window events through (the wait window repaints): no second run meanwhile.
+    BtnExecutar->setEnabled(false);
+    const auto reativar = qScopeGuard([this] { BtnExecutar->setEnabled(true); });
     ultimoResultado = executarAtualizacao(pedido(), MEXER);
     if (ultimoResultado.fim == ResultadoAtualizacao::Fim::Concluida)
         MemoSql->setPlainText(ultimoResultado.memoSql);
