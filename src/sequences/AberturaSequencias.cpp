@@ -68,28 +68,26 @@ QString tipoDaEntidade(const QString &entidade)
     return linhaDaEntidade(entidade).campo(QStringLiteral("TIPO")).comoTexto().trimmed();
 }
 
-std::optional<PaginaAjuda> VERIFICA_RATEIO_PAGAMENTO_DESCONTO()
+std::optional<TextosAjuda> VERIFICA_RATEIO_PAGAMENTO_DESCONTO()
 {
     ClientDataSet cds = ClientDataSet::consultar(DM().Conexao, sqlDescontosSemFicha);
     if (cds.vazio())
         return std::nullopt;
-    PaginaAjuda pagina;
-    pagina.titulo = QStringLiteral("ERRO: Desconto de rateio de pagamento sem vínculo com ficha de receita. (Módulo Contas)");
-    pagina.texto = {QString(), QString(), QStringLiteral("SOLUÇÃO: Acesse o módulo Contas"),
-                    QStringLiteral("          Conta Corrente >> Ordem de Pagamento >> 8 - Efetuar rateio dos cheques p/ os empenhos"),
-                    QStringLiteral("          e execute a rotina para o(s) seguinte(s) mes(es):"), QString()};
+    QStringList linhas{QString(), QString(), QStringLiteral("SOLUÇÃO: Acesse o módulo Contas"),
+                       QStringLiteral("          Conta Corrente >> Ordem de Pagamento >> 8 - Efetuar rateio dos cheques p/ os empenhos"),
+                       QStringLiteral("          e execute a rotina para o(s) seguinte(s) mes(es):"), QString()};
     const Campo empresa = cds.campo(QStringLiteral("EMPRESA")), mes = cds.campo(QStringLiteral("MES"));
     for (cds.primeiro(); !cds.eof(); cds.proximo())
-        pagina.texto << QStringLiteral("Empresa: ") + empresa.comoTexto() + QStringLiteral(" e Mês: ") + mes.comoTexto()
-                     << QString();
-    return pagina;
+        linhas << QStringLiteral("Empresa: ") + empresa.comoTexto() + QStringLiteral(" e Mês: ") + mes.comoTexto()
+               << QString();
+    return TextosAjuda{QStringLiteral("ERRO: Desconto de rateio de pagamento sem vínculo com ficha de receita. (Módulo Contas)"),
+                       linhas.join(QLatin1Char('\r')), QString()};
 }
 
-PaginaAjuda ajudaAtualizaSequencias()
+TextosAjuda ajudaAtualizaSequencias()
 {
-    PaginaAjuda pagina;
-    pagina.titulo = QStringLiteral("Atualizar Sequências por Ordem Cronológica (SIM-AM)");
-    pagina.texto = {QStringLiteral("Esse formulário tem a finalidade de gerar um número sequencial em ordem cronológica "
-                                   "e sem quebra para atender o layout do SIM AM")};
-    return pagina;
+    return TextosAjuda{QStringLiteral("Atualizar Sequências por Ordem Cronológica (SIM-AM)"),
+                       QStringLiteral("Esse formulário tem a finalidade de gerar um número sequencial em ordem cronológica "
+                                      "e sem quebra para atender o layout do SIM AM"),
+                       QString()};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the sequence update screen reads when it opens: the exercise year, the entities of the
 // database with their court codes, and whether payment discounts lack their revenue line.
-#include "sequences/PaginaAjuda.h"
+#include "validation/RelatorioAjuda.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,9 +27,9 @@ QString IDPESSOA_RETORNAR(const QString &entidade);
 QString tipoDaEntidade(const QString &entidade);
 
 // Payment apportionments marked as discounts ("DESCON" in CHEQN) without a revenue line: the
-// page that tells the user which entity and month to fix in the accounts module. Nothing when
+// help page (RelAjuda) that tells the user which entity and month to fix in the accounts module. Nothing when
 // there are none. Informs only; it blocks nothing.
-std::optional<PaginaAjuda> VERIFICA_RATEIO_PAGAMENTO_DESCONTO();
+std::optional<TextosAjuda> VERIFICA_RATEIO_PAGAMENTO_DESCONTO();
 
 // The page of the help button.
-PaginaAjuda ajudaAtualizaSequencias();
+TextosAjuda ajudaAtualizaSequencias();

@@ -25,11 +25,11 @@ protected:
     std::unique_ptr<TFrmAtualizaViewliq> abrir()
     {
         auto janela = std::make_unique<TFrmAtualizaViewliq>();
-        janela->mostrarPagina = [this](const PaginaAjuda &p) { paginas << p; };
+        janela->mostrarPagina = [this](const TextosAjuda &t) { paginas << t; };
         janela->show();
         return janela;
     }
-    QList<PaginaAjuda> paginas;
+    QList<TextosAjuda> paginas;
 };
 
 TEST_F(SequenciasTela, AbreComAsEntidadesATravaEAsCaixasDosMembros)
@@ -81,12 +81,12 @@ TEST_F(SequenciasTela, DescontosSemFichaDeReceitaMostramAPaginaDeErro)
     const auto janela = abrir();
 
     ASSERT_EQ(paginas.size(), 1);
-    EXPECT_EQ(paginas[0].titulo, "ERRO: Desconto de rateio de pagamento sem vínculo com ficha de receita. (Módulo Contas)");
-    EXPECT_EQ(paginas[0].texto.mid(2, 3),
-              QStringList({"SOLUÇÃO: Acesse o módulo Contas",
+    EXPECT_EQ(paginas[0].LblForm, "ERRO: Desconto de rateio de pagamento sem vínculo com ficha de receita. (Módulo Contas)");
+    EXPECT_EQ(paginas[0].LblMemo.split('\r'),
+              QStringList({"", "", "SOLUÇÃO: Acesse o módulo Contas",
                            "          Conta Corrente >> Ordem de Pagamento >> 8 - Efetuar rateio dos cheques p/ os empenhos",
-                           "          e execute a rotina para o(s) seguinte(s) mes(es):"}));
-    EXPECT_EQ(paginas[0].texto.mid(6), QStringList({"Empresa: 1 e Mês: 3", "", "Empresa: 2 e Mês: 2", ""}));
+                           "          e execute a rotina para o(s) seguinte(s) mes(es):", "", "Empresa: 1 e Mês: 3", "",
+                           "Empresa: 2 e Mês: 2", ""}));
 }
 
 TEST_F(SequenciasTela, TodosMarcaEDesmarcaAsCaixasDisponiveis)
@@ -148,9 +148,9 @@ TEST_F(SequenciasTela, AjudaMostraAPaginaDoFormulario)
     janela->BtnAjuda->click();
 
     ASSERT_EQ(paginas.size(), 1);
-    EXPECT_EQ(paginas[0].titulo, "Atualizar Sequências por Ordem Cronológica (SIM-AM)");
-    EXPECT_EQ(paginas[0].texto, QStringList({"Esse formulário tem a finalidade de gerar um número sequencial em ordem "
-                                             "cronológica e sem quebra para atender o layout do SIM AM"}));
+    EXPECT_EQ(paginas[0].LblForm, "Atualizar Sequências por Ordem Cronológica (SIM-AM)");
+    EXPECT_EQ(paginas[0].LblMemo, "Esse formulário tem a finalidade de gerar um número sequencial em ordem "
+                                  "cronológica e sem quebra para atender o layout do SIM AM");
 }
 
 TEST_F(SequenciasTela, ExecutarNumeraOMesEscolhidoDaEntidadeEscolhida)

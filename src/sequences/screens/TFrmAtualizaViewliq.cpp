@@ -5,7 +5,7 @@
 #include "sequences/AberturaSequencias.h"
 #include "sequences/RegistroMembros.h"
 #include "sequences/Trava.h"
-#include "sequences/screens/TFrmPaginaAjuda.h"
+#include "validation/screens/VisualizadorRelatorio.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -56,7 +56,7 @@ TFrmAtualizaViewliq::TFrmAtualizaViewliq(QWidget *pai)
 {
     setObjectName(QStringLiteral("FrmAtualizaViewliq"));
     setWindowTitle(QStringLiteral("ATUALIZAR SEQUÊNCIAS POR ORDEM CRONOLÓGICA (SIM-AM)"));
-    mostrarPagina = [this](const PaginaAjuda &p) { mostrarPaginaAjuda(p, this); };
+    mostrarPagina = [this](const TextosAjuda &t) { mostrarAjuda(this, t); };
     cbMes->setEditable(true);
     cbMes->addItems(meses);
     MemoSql->setReadOnly(true);

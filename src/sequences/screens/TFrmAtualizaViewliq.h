@@ -5,7 +5,7 @@
 // members not built yet are shown disabled. Ctrl+F10 shows the hidden "SQL" page and the
 // "Mov. PPA" button.
 #include "sequences/AtualizacaoSequencias.h"
-#include "sequences/PaginaAjuda.h"
+#include "validation/RelatorioAjuda.h"
 
 #include <QDialog>
 #include <QList>
@@ -43,8 +43,8 @@ public:
     // (empty name); null when there is none.
     QCheckBox *caixa(const QString &membro) const;
 
-    // How a help page reaches the screen (a modal preview unless a test replaces it).
-    std::function<void(const PaginaAjuda &)> mostrarPagina;
+    // How a help page reaches the screen (the report preview unless a test replaces it).
+    std::function<void(const TextosAjuda &)> mostrarPagina;
 
     QString MEXER;
     ResultadoAtualizacao ultimoResultado;
