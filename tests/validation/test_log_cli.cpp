@@ -81,11 +81,11 @@ TEST_F(ComandoLog, MensagensDoVisualizador)
 
     const Saida ausente = executar({"log", "--pacote", "PAT"});
     EXPECT_EQ(ausente.situacao, 2);
-    EXPECT_EQ(ausente.erro, "Atenção: Arquivo de Log não Econtrado!\n");
+    EXPECT_EQ(ausente.erro, QString::fromUtf8("Atenção: Arquivo de Log não Econtrado!\n"));
 
     const Saida vazio = executar({"log", "--pacote", "TRB"});
     EXPECT_EQ(vazio.situacao, 0);
-    EXPECT_EQ(vazio.erro, "Aviso: Não existe(m) erro(s) para a última geração de arquivos\ndo Módulo Tributário.\n");
+    EXPECT_EQ(vazio.erro, QString::fromUtf8("Aviso: Não existe(m) erro(s) para a última geração de arquivos\ndo Módulo Tributário.\n"));
     EXPECT_TRUE(vazio.padrao.isEmpty());
 
     const Saida desconhecido = executar({"log", "--pacote", "XYZ"});

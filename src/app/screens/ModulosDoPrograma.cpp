@@ -1,12 +1,16 @@
-// The wiring of the program's modules to the main window: one line per module.
+// The wiring of the program's modules to the main window: one line per module or subsystem.
 #include "app/screens/RegistroModulos.h"
 #include "app/screens/TFrmEntidade.h"
 #include "app/screens/TfrmCaminhoNotas.h"
+#include "sequences/screens/ModulosSequencias.h"
+#include "validation/screens/VisualizadorRelatorio.h"
 
 RegistroModulos modulosDoPrograma()
 {
     RegistroModulos r;
     r.ligar(QStringLiteral("SmEntidades"), [](QWidget *pai) { return new TFrmEntidade(pai); });
     r.ligar(QStringLiteral("sbNotas"), [](QWidget *pai) { return new TfrmCaminhoNotas(pai); });
+    ligarModulosSequencias(r);
+    ligarMenuLog(r);
     return r;
 }
