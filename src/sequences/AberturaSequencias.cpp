@@ -6,67 +6,11 @@
 
 namespace {
 
-const QString sqlEntidades = QStringLiteral("SELECT EMPRESA, NOME, TIPO, CODAUDESP FROM TABEMPRESA");
-const QString sqlEntidade = QStringLiteral("SELECT TIPO, CODAUDESP FROM TABEMPRESA WHERE EMPRESA = ?");
-
 const QString sqlDescontosSemFicha = QStringLiteral(
     "SELECT DISTINCT A.EMPRESA, EXTRACT(YEAR FROM A.DTLAN) AS ANO, EXTRACT(MONTH FROM A.DTLAN) AS MES "
     "FROM RATEIO_PAGAMENTO A WHERE A.CHEQN LIKE '%DESCON%' AND A.FICHAREC IS NULL ORDER BY 1, 2, 3");
 
-void avisarEntidadeSemCodigo(const QString &nome)
-{
-    interacao().mensagem(QStringLiteral("Atenção"),
-                         QStringLiteral("A entidade ") + nome
-                             + QStringLiteral(" não possui código do TCE informado em seu cadastro. \r"
-                                              " Verifique em Parâmetros, Config. da Entidade!"),
-                         Icone::Aviso);
-}
-
-// The entity's row by its number as the lists show it; an empty dataset when there is none.
-ClientDataSet linhaDaEntidade(const QString &entidade)
-{
-    bool ok = false;
-    const int numero = entidade.trimmed().toInt(&ok);
-    return ClientDataSet::consultar(DM().Conexao, sqlEntidade, {ok ? numero : -1});
-}
-
 } // namespace
-
-QString lerMexer()
-{
-    return ClientDataSet::consultar(DM().Conexao, QStringLiteral("SELECT MEXER FROM CADCLI")).campo(0).comoTexto().trimmed();
-}
-
-EntidadesSequencia lerEntidadesSequencia()
-{
-    EntidadesSequencia lista;
-    ClientDataSet cds = ClientDataSet::consultar(DM().Conexao, sqlEntidades);
-    const Campo empresa = cds.campo(QStringLiteral("EMPRESA")), nome = cds.campo(QStringLiteral("NOME")),
-                tipo = cds.campo(QStringLiteral("TIPO")), codigo = cds.campo(QStringLiteral("CODAUDESP"));
-    for (cds.primeiro(); !cds.eof(); cds.proximo()) {
-        if (codigo.comoTexto().trimmed().isEmpty()) {
-            avisarEntidadeSemCodigo(nome.comoTexto());
-            lista.completa = false;
-            break;
-        }
-        if (tipo.comoTexto().trimmed() == QLatin1String("1"))
-            lista.idpessoaExecutivo = codigo.comoTexto().trimmed();
-        lista.itens << QStringLiteral("%1 - %2").arg(empresa.comoInteiro(), 3, 10, QLatin1Char('0')).arg(nome.comoTexto());
-    }
-    return lista;
-}
-
-QString IDPESSOA_RETORNAR(const QString &entidade)
-{
-    if (entidade.trimmed().isEmpty())
-        return {};
-    return linhaDaEntidade(entidade).campo(QStringLiteral("CODAUDESP")).comoTexto().trimmed();
-}
-
-QString tipoDaEntidade(const QString &entidade)
-{
-    return linhaDaEntidade(entidade).campo(QStringLiteral("TIPO")).comoTexto().trimmed();
-}
 
 std::optional<TextosAjuda> VERIFICA_RATEIO_PAGAMENTO_DESCONTO()
 {

@@ -175,7 +175,7 @@ void TFrmAtualizaViewliq::FormShow()
 
 void TFrmAtualizaViewliq::preencherEntidades()
 {
-    const EntidadesSequencia entidades = lerEntidadesSequencia();
+    const EntidadesTCE entidades = lerEntidadesTCE();
     cbent->clear();
     cbent->addItems(entidades.itens);
     if (!entidades.completa) {

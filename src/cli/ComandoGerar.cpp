@@ -1,0 +1,133 @@
+// varquel-cli gerar: the monthly package of one entity and month, without a window, through the
+// same run as the generator window and with the same messages (on standard error). Prints the
+// file list as the window shows it and where the files went. Exit status 0 when every file
+// was generated without errors, 1 when some file has validation errors (or the run was
+// cancelled), 2 when the run failed or did not start.
+#include "cli/RegistroComandos.h"
+
+#include "app/Erro.h"
+#include "generator/execucao/ExecucaoMensal.h"
+#include "generator/execucao/PacotesLayouts.h"
+#include "generator/execucao/PastaSaida.h"
+
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+QTextStream &saida()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+PacoteMensal pacoteDaOpcao(const QString &texto)
+{
+    const QString t = texto.trimmed().toLower();
+    if (t.isEmpty() || t == QLatin1String("mensal"))
+        return PacoteMensal::RemessaMensal;
+    if (t == QLatin1String("abertura"))
+        return PacoteMensal::AberturaExercicio;
+    if (t == QLatin1String("encerramento"))
+        return PacoteMensal::EncerramentoExercicio;
+    throw Erro(QStringLiteral("Remessa inválida: ") + texto + QStringLiteral(" (mensal, abertura ou encerramento)"));
+}
+
+// The month of the package: the opening is always January, the closing December.
+QString mesDoPedido(PacoteMensal pacote, const QString &texto)
+{
+    if (pacote == PacoteMensal::AberturaExercicio)
+        return QStringLiteral("01");
+    if (pacote == PacoteMensal::EncerramentoExercicio)
+        return QStringLiteral("12");
+    bool ok = false;
+    const int mes = texto.trimmed().toInt(&ok);
+    if (!ok || mes < 1 || mes > 12)
+        throw Erro(QStringLiteral("Mês inválido: ") + texto + QStringLiteral(" (01 a 12)"));
+    return QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'));
+}
+
+// What the package ticks, as the window's package buttons do; --layouts narrows it to a list.
+void marcarLayouts(PedidoExecucao &pedido, const QString &tipoEntidade, const QString &lista)
+{
+    MarcacaoLayouts &m = pedido.marcacao;
+    if (pedido.REENVIO)
+        MARCA_ARQUIVOSLICITACOES(m);
+    else if (pedido.pacote == PacoteMensal::AberturaExercicio)
+        tipoEntidade == QLatin1String("2") ? MARCA_ARQUIVOSABERTURA_CAM(m) : MARCA_ARQUIVOSABERTURA(m);
+    else if (pedido.pacote == PacoteMensal::EncerramentoExercicio)
+        marcarEncerramento(m);
+    else
+        marcarRemessaMensal(m, true, tipoEntidade);
+    if (lista.trimmed().isEmpty())
+        return;
+    m.marcarTodos(false);
+    for (const QString &nome : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!layoutDaArvore(nome.trimmed()))
+            throw Erro(QStringLiteral("Layout desconhecido: ") + nome.trimmed());
+        m.marcar(nome.trimmed(), true);
+    }
+}
+
+void imprimirLista(const GeradorArquivos &g)
+{
+    const ListaArquivos &lista = g.lstArqs;
+    for (int i = 0; i < lista.quantidade(); ++i) {
+        const LinhaListaArquivos &l = lista.linha(i);
+        if (l.figura == FiguraArquivo::NaoGerado)
+            continue;
+        saida() << QStringLiteral("%1  %2  %3  %4 linha(s)  %5")
+                       .arg(l.arquivo.leftJustified(48), legendaFigura(l.figura).leftJustified(26),
+                            l.tipoArquivo.leftJustified(18), l.linhas.rightJustified(6), l.tamanho)
+                << Qt::endl;
+    }
+}
+
+int codigoDeSaida(ResultadoExecucao r)
+{
+    switch (r) {
+    case ResultadoExecucao::Sucesso: return 0;
+    case ResultadoExecucao::ComErros: return 1;
+    case ResultadoExecucao::NaoIniciada:
+    case ResultadoExecucao::Falhou: break;
+    }
+    return 2;
+}
+
+int executarGerar(const QStringList &argumentos)
+{
+    const OpcoesLinha opcoes(argumentos);
+    if (!opcoes.tem(QStringLiteral("--entidade")))
+        throw Erro(QStringLiteral("Informe --entidade (veja varquel-cli --help)."));
+    ExecucaoMensal execucao;
+    execucao.abrir();
+    PedidoExecucao pedido;
+    pedido.empresa = opcoes.valor(QStringLiteral("--entidade")).trimmed().rightJustified(3, QLatin1Char('0'));
+    pedido.REENVIO = opcoes.tem(QStringLiteral("--reenvio"));
+    pedido.pacote = pedido.REENVIO ? PacoteMensal::RemessaMensal : pacoteDaOpcao(opcoes.valor(QStringLiteral("--remessa")));
+    pedido.mes = mesDoPedido(pedido.pacote, opcoes.valor(QStringLiteral("--mes")));
+    marcarLayouts(pedido, tipoDaEntidade(pedido.empresa), opcoes.valor(QStringLiteral("--layouts")));
+    pedido.pasta = opcoes.tem(QStringLiteral("--pasta"))
+                       ? opcoes.valor(QStringLiteral("--pasta"))
+                       : GETPASTA(pedido.empresa, execucao.valores().Mexer, pedido.mes, true);
+    QDir().mkpath(pedido.pasta);
+    const ResultadoExecucao resultado = execucao.executar(pedido);
+    if (resultado == ResultadoExecucao::NaoIniciada)
+        return 2;
+    imprimirLista(execucao.gerador());
+    if (!execucao.layoutsPendentes().isEmpty())
+        saida() << QStringLiteral("Layouts ainda não disponíveis nesta versão (sem arquivo): ")
+                << execucao.layoutsPendentes().join(QStringLiteral(", ")) << Qt::endl;
+    saida() << QStringLiteral("Arquivos em: ") << QDir::toNativeSeparators(QDir(pedido.pasta).absolutePath()) << Qt::endl;
+    return codigoDeSaida(resultado);
+}
+
+const bool registrado = registrarComando(
+    {QStringLiteral("gerar"),
+     QStringLiteral("  gerar --entidade NNN --mes MM [--remessa mensal|abertura|encerramento] [--reenvio]\n"
+                    "        [--pasta DIR] [--layouts A,B,...]\n"
+                    "             gera o pacote mensal de arquivos do SIM-AM de uma entidade (sem --pasta: a\n"
+                    "             pasta automática do mês; --layouts: somente os layouts da lista)"),
+     executarGerar});
+
+} // namespace
