@@ -116,7 +116,8 @@ int executarGerar(const QStringList &argumentos)
         return 2;
     imprimirLista(execucao.gerador());
     if (!execucao.layoutsPendentes().isEmpty())
-        saida() << QStringLiteral("Layouts ainda não disponíveis nesta versão (sem arquivo): ")
+        saida() << QStringLiteral("%1 layout(s) selecionado(s) ainda não disponível(is) nesta versão, sem arquivo: ")
+                       .arg(execucao.layoutsPendentes().size())
                 << execucao.layoutsPendentes().join(QStringLiteral(", ")) << Qt::endl;
     saida() << QStringLiteral("Arquivos em: ") << QDir::toNativeSeparators(QDir(pedido.pasta).absolutePath()) << Qt::endl;
     return codigoDeSaida(resultado);
