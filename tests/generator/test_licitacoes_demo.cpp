@@ -1,0 +1,51 @@
+// The demo municipality's procurement in March: every procurement layout of the executive runs
+// on the demo data, and all but the two that are always empty write lines.
+#include "generator/execucao/RotinasAssunto.h"
+#include "test_licitacoes_fixture.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class LicitacoesDaDemonstracao : public LayoutsLicitacao {
+protected:
+    void SetUp() override
+    {
+        gerador.pasta = base.pasta() + QStringLiteral("saida/");
+        QDir().mkpath(gerador.pasta);
+        const QDir pasta(QStringLiteral(VARQUEL_SOURCE_DIR "/db/demo/2014"));
+        for (const QString &nome : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile arquivo(pasta.filePath(nome));
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+            base.executar(QString::fromUtf8(arquivo.readAll()));
+        }
+        ValoresExecucao &v = gerador.valores;
+        v.Mexer = QStringLiteral("2014");
+        v.IDPESSOA = QStringLiteral("1001");
+        v.TIPO_IDPESSOA = QStringLiteral("1");
+        v.mes = QStringLiteral("'03'");
+        v.LICITACAO_SEL = QStringLiteral(" '4' ");  // the invitation of February, marked for March
+        for (const EntradaRotina &e : GERA_LICITACOES().escritores)
+            selecao.definir(e.layout, true);
+        iniciarPacoteLog();
+    }
+};
+
+TEST_F(LicitacoesDaDemonstracao, MarcoDoExecutivoEscreveCadaLayout)
+{
+    const QStringList sempreVazios{QStringLiteral("LicitacaoXAcao"), QStringLiteral("CancelamentoVencedorLicitacao")};
+    for (const EntradaRotina &e : GERA_LICITACOES().escritores) {
+        ASSERT_NE(e.escritor, nullptr) << e.layout.toStdString();
+        e.escritor(gerador);
+        const qint64 tamanho = QFileInfo(gerador.pasta + e.layout + QStringLiteral(".txt")).size();
+        if (sempreVazios.contains(e.layout))
+            EXPECT_EQ(tamanho, 0) << e.layout.toStdString();
+        else
+            EXPECT_GT(tamanho, 0) << e.layout.toStdString();
+    }
+    // The discarded process of March, with the act of discarding.
+    EXPECT_EQ(gerar(QStringLiteral("DescarteLicitacao")),
+              linhas({"1001|0031/2014|2014|7|8002|PROCESSO ABERTO EM DUPLICIDADE COM O DE Nº 0015/2014|"}));
+}
+
+} // namespace
