@@ -2,6 +2,7 @@
 #include "app/screens/RegistroModulos.h"
 #include "app/screens/TFrmEntidade.h"
 #include "app/screens/TfrmCaminhoNotas.h"
+#include "generator/screens/TFrmGeraArquivos.h"
 #include "sequences/screens/ModulosSequencias.h"
 #include "validation/screens/VisualizadorRelatorio.h"
 
@@ -10,6 +11,7 @@ RegistroModulos modulosDoPrograma()
     RegistroModulos r;
     r.ligar(QStringLiteral("SmEntidades"), [](QWidget *pai) { return new TFrmEntidade(pai); });
     r.ligar(QStringLiteral("sbNotas"), [](QWidget *pai) { return new TfrmCaminhoNotas(pai); });
+    r.ligar(QStringLiteral("SmGeraTXT"), [](QWidget *pai) { return new TFrmGeraArquivos(pai); });
     ligarModulosSequencias(r);
     ligarMenuLog(r);
     return r;
