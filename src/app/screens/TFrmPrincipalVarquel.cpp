@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QVBoxLayout>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -144,10 +145,15 @@ void TFrmPrincipalVarquel::criarBarraDeGrupos()
     PC->setObjectName(QStringLiteral("PC"));
     PC->tabBar()->hide();
     PC->setFixedWidth(230);
+    // The page TS_AM holds the group bar GbPrinc.
+    auto *pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("TS_AM"));
     barra = new BarraGrupos;
     barra->setObjectName(QStringLiteral("GbPrinc"));
-    PC->addTab(barra, QStringLiteral("SIM-AM"));
-    PC->widget(0)->setObjectName(QStringLiteral("TS_AM"));
+    auto *layoutPagina = new QVBoxLayout(pagina);
+    layoutPagina->setContentsMargins(0, 0, 0, 0);
+    layoutPagina->addWidget(barra);
+    PC->addTab(pagina, QStringLiteral("SIM-AM"));
     for (const GrupoPrincipal &g : gruposPrincipal())
         barra->adicionarGrupo(QLatin1String(g.nome), QString::fromUtf8(g.legenda));
     for (const BotaoPrincipal &b : botoesPrincipal()) {
@@ -244,8 +250,11 @@ void TFrmPrincipalVarquel::acionarBotao(const QString &nome)
 
 void TFrmPrincipalVarquel::abrirFilho(QWidget *janela)
 {
+    if (!fecharFilho()) {  // the open child is busy: the new one is not shown
+        delete janela;
+        return;
+    }
     PCenter->hide();
-    fecharFilho();
     areaDeTrabalho->setUpdatesEnabled(false);
     janela->setParent(areaDeTrabalho, Qt::Widget);
     janela->setAttribute(Qt::WA_DeleteOnClose);
@@ -266,17 +275,19 @@ void TFrmPrincipalVarquel::abrirModal(QWidget *janela)
         dona.release();  // the plain dialog owns it now
 }
 
-// Closes and destroys the open child; the caller decides what the work area shows next.
-void TFrmPrincipalVarquel::fecharFilho()
+// Closes and destroys the open child; the caller decides what the work area shows next. A
+// child that refuses to close (a run still going on inside it) stays, and the answer is false.
+bool TFrmPrincipalVarquel::fecharFilho()
 {
     if (!filho)
-        return;
+        return true;
     QWidget *f = filho;
+    if (f->isVisible() && !f->close())
+        return false;
     filho = nullptr;
     f->disconnect(this);
-    if (f->isVisible())
-        f->close();
     delete f;
+    return true;
 }
 
 void TFrmPrincipalVarquel::mostrarFundo()
@@ -299,8 +310,8 @@ void TFrmPrincipalVarquel::PopLogAbrir()
 void TFrmPrincipalVarquel::SbSairClick()
 {
     if (filho && filho->isVisible()) {
-        fecharFilho();
-        mostrarFundo();
+        if (fecharFilho())
+            mostrarFundo();
         return;
     }
     if (interacao().perguntaSimNao(QStringLiteral("Atenção"), QStringLiteral("Deseja sair do Sistema?"),

@@ -72,7 +72,7 @@ private:
     void criarBarraDeStatus();
     void definirTitulo();
     void PopLogAbrir();
-    void fecharFilho();
+    bool fecharFilho();
     void mostrarFundo();
     void ajustarMargens();
     void abrirCliente();

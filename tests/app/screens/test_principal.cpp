@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QCloseEvent>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,6 +166,50 @@ TEST(Principal, FilhoQueSeFechaDevolveOFundo)
     QTest::qWait(10);  // the closed child is destroyed by the event loop
     EXPECT_EQ(janela.filhoAtivo(), nullptr);
     EXPECT_TRUE(janela.PCenter->isVisible());
+}
+
+// A child busy with a run refuses to close: it stays (not destroyed under its own run), and
+// another module is not opened over it.
+class FilhoOcupado : public QWidget {
+public:
+    bool ocupado = true;
+
+protected:
+    void closeEvent(QCloseEvent *e) override { ocupado ? e->ignore() : e->accept(); }
+};
+
+TEST(Principal, FilhoQueRecusaFecharContinuaAberto)
+{
+    InteracaoGravada gravada;
+    RegistroModulos r = semBase();
+    r.ligar(QStringLiteral("SmEntidades"), [](QWidget *pai) { return new QWidget(pai); });
+    TFrmPrincipalVarquel janela(r);
+    exibir(janela);
+    QPointer<FilhoOcupado> filho = new FilhoOcupado;
+    janela.abrirFilho(filho);
+
+    janela.SbSair->click();
+    janela.botao(QStringLiteral("SmEntidades"))->click();
+    QTest::qWait(10);
+    ASSERT_FALSE(filho.isNull());
+    EXPECT_EQ(janela.filhoAtivo(), filho.data());
+    EXPECT_TRUE(gravada.gravadas.isEmpty());
+
+    filho->ocupado = false;
+    janela.SbSair->click();
+    QTest::qWait(10);
+    EXPECT_TRUE(filho.isNull());
+    EXPECT_TRUE(janela.PCenter->isVisible());
+}
+
+TEST(Principal, GrupoDeBotoesNaPaginaDoSimAm)
+{
+    TFrmPrincipalVarquel janela(semBase());
+    QWidget *pagina = janela.findChild<QWidget *>(QStringLiteral("TS_AM"));
+    ASSERT_NE(pagina, nullptr);
+    QWidget *barra = pagina->findChild<QWidget *>(QStringLiteral("GbPrinc"));
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->findChild<QPushButton *>(QStringLiteral("SmGeraTXT")), janela.botao(QStringLiteral("SmGeraTXT")));
 }
 
 TEST(Principal, SairSemFilhoPerguntaComNaoComoPadrao)
