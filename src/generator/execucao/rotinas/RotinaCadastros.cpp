@@ -12,7 +12,7 @@ const RotinaAssunto &GERA_CADASTROS()
         escritor("PublicacaoOrgaoOficial", PublicacaoOrgaoOficial),
         escritor("CadastroSecretario", CadastroSecretario),
         escritor("BaixaSecretario", BaixaSecretario),
-        pendente("OrgaoOficial"),  // until the supplier and procurement columns it reads are in db/schema
+        escritor("OrgaoOficial", OrgaoOficial),
         escritor("BaixaOrgaoOficial", BaixaOrgaoOficial),
         escritor("InexistenciaOrgaoOficial", InexistenciaOrgaoOficial),
         escritor("ResponsavelModulo", ResponsavelModulo),
