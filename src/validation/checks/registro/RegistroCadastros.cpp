@@ -76,7 +76,9 @@ const VerificacaoRegistro &verificacaoLeiAto()
         {igual("ESCOPO", "1") && anoAplicacaoForaDoQuadrienio(),
          "ERRO 692: Ano inicial de aplicação diferente do primeiro ano do plano para o respectivo quadriênio ",
          " MÓDULO PPA - CADASTRO DE LEIS DO PPA (CÓDIGO Nº {COD})"},
-        {!umDe("ESCOPO", {"4", "5"}) && anoAplicacaoForaDoQuadrienio(),
+        // The laws of the "leis diversas" screen (scopes 4 and 5), which the remedy names; the PPA
+        // law (scope 1) has its own rule above, and a budget law is applied in its own year.
+        {umDe("ESCOPO", {"4", "5"}) && anoAplicacaoForaDoQuadrienio(),
          "ERRO 694/695: Ano inicial de aplicação diferente do primeiro ano do plano para o respectivo quadriênio ",
          " MÓDULOS Varquel/PPA - CADASTRO DE LEIS DIVERSAS (CÓDIGO Nº {COD})"},
         {umDe("ESCOPO", {"1", "2", "4", "5"}) && entidadeNaoExecutiva(),
