@@ -43,6 +43,10 @@ TEST_F(LicitacoesDaDemonstracao, MarcoDoExecutivoEscreveCadaLayout)
         else
             EXPECT_GT(tamanho, 0) << e.layout.toStdString();
     }
+    // The pregão published by a newspaper that is no official organ, the paving by the regional
+    // newspaper registered as one.
+    EXPECT_EQ(gerar(QStringLiteral("PublicacaoEditalLicitacao")),
+              linhas({"1001|0015/2014|2014|6|S||3|45678912000155|2014-03-11|", "1001|0021/2014|2014|2|N|3|||2014-03-19|"}));
     // The discarded process of March, with the act of discarding.
     EXPECT_EQ(gerar(QStringLiteral("DescarteLicitacao")),
               linhas({"1001|0031/2014|2014|7|8002|PROCESSO ABERTO EM DUPLICIDADE COM O DE Nº 0015/2014|"}));
