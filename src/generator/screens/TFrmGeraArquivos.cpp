@@ -1,5 +1,6 @@
 #include "generator/screens/TFrmGeraArquivos.h"
 
+#include "app/MesesReferencia.h"
 #include "app/Interacao.h"
 #include "app/config/VornIni.h"
 #include "app/screens/BarraGrupos.h"
@@ -33,12 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QStringList meses = {
-    QStringLiteral("01 - Janeiro "),  QStringLiteral("02 - Fevereiro"), QStringLiteral("03 - Março "),
-    QStringLiteral("04 - Abril"),     QStringLiteral("05 - Maio "),     QStringLiteral("06 - Junho"),
-    QStringLiteral("07 - Julho "),    QStringLiteral("08 -  Agosto"),   QStringLiteral("09 - Setembro "),
-    QStringLiteral("10 - Outubro "),  QStringLiteral("11 - Novembro "), QStringLiteral("12 - Dezembro")};
 
 constexpr int janeiro = 0;
 constexpr int dezembro = 11;
@@ -155,7 +150,7 @@ QWidget *TFrmGeraArquivos::criarSelecao()
 
 QWidget *TFrmGeraArquivos::criarEscolhas()
 {
-    CbMes->addItems(meses);
+    CbMes->addItems(itensMesReferencia());
     CbTipo->addItems({QStringLiteral("ENVIO NORMAL"), QStringLiteral("REENVIO DE LICITAÇÃO")});
     auto *escolhas = new QWidget(this);
     auto *grade = new QGridLayout(escolhas);

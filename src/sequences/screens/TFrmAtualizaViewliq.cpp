@@ -1,5 +1,6 @@
 #include "sequences/screens/TFrmAtualizaViewliq.h"
 
+#include "app/MesesReferencia.h"
 #include "app/Interacao.h"
 #include "app/screens/ErroPadrao.h"
 #include "sequences/AberturaSequencias.h"
@@ -24,12 +25,6 @@
 #include <map>
 
 namespace {
-
-const QStringList meses = {
-    QStringLiteral("01 - Janeiro "),  QStringLiteral("02 - Fevereiro"), QStringLiteral("03 - Março "),
-    QStringLiteral("04 - Abril"),     QStringLiteral("05 - Maio "),     QStringLiteral("06 - Junho"),
-    QStringLiteral("07 - Julho "),    QStringLiteral("08 -  Agosto"),   QStringLiteral("09 - Setembro "),
-    QStringLiteral("10 - Outubro "),  QStringLiteral("11 - Novembro "), QStringLiteral("12 - Dezembro")};
 
 const std::map<ModuloSequencia, QString> titulosModulo = {
     {ModuloSequencia::Contabilidade, QStringLiteral("Contabilidade")},
@@ -58,7 +53,7 @@ TFrmAtualizaViewliq::TFrmAtualizaViewliq(QWidget *pai)
     setWindowTitle(QStringLiteral("ATUALIZAR SEQUÊNCIAS POR ORDEM CRONOLÓGICA (SIM-AM)"));
     mostrarPagina = [this](const TextosAjuda &t) { mostrarAjuda(this, t); };
     cbMes->setEditable(true);
-    cbMes->addItems(meses);
+    cbMes->addItems(itensMesReferencia());
     MemoSql->setReadOnly(true);
     PageControl->addTab(criarPaginaPrincipal(), QStringLiteral("Principal"));
     PageControl->addTab(MemoSql, QStringLiteral("SQL"));
