@@ -13,10 +13,30 @@
 #include "validation/LogErros.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+// The lines of a file sorted, for layouts whose query fixes no order.
+inline QByteArrayList ordenadas(const QByteArray &arquivo)
+{
+    QByteArrayList r = arquivo.split('\n');
+    r.removeAll(QByteArray());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Expected lines (UTF-8 in the source, Latin-1 in the file) sorted the same way.
+inline QByteArrayList ordenadas(std::initializer_list<const char *> ls)
+{
+    QByteArrayList r;
+    for (const char *l : ls)
+        r << QString::fromUtf8(l).toLatin1() + "\r";
+    std::sort(r.begin(), r.end());
+    return r;
+}
 
 inline void PrintTo(const QByteArray &bytes, std::ostream *os)
 {

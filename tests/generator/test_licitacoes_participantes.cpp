@@ -8,23 +8,6 @@
 
 namespace {
 
-QByteArrayList ordenadas(const QByteArray &arquivo)
-{
-    QByteArrayList r = arquivo.split('\n');
-    r.removeAll(QByteArray());
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
-QByteArrayList ordenadas(std::initializer_list<const char *> ls)
-{
-    QByteArrayList r;
-    for (const char *l : ls)
-        r << QString::fromUtf8(l).toLatin1() + "\r";
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
 // An invitation of March with two sessions: in the last one supplier 1 is admitted, 2
 // disqualified, 3 not taking part and 4 (no known person type) admitted; supplier 1 alone was in
 // the first. Process 9, a works tender of February, is in the resend list.

@@ -9,24 +9,6 @@
 
 namespace {
 
-// The lines of a file sorted, for layouts whose query fixes no order.
-QByteArrayList ordenadas(const QByteArray &arquivo)
-{
-    QByteArrayList r = arquivo.split('\n');
-    r.removeAll(QByteArray());
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
-QByteArrayList ordenadas(std::initializer_list<const char *> ls)
-{
-    QByteArrayList r;
-    for (const char *l : ls)
-        r << QString::fromUtf8(l).toLatin1() + "\r";
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
 // ---------------------------------------------------------------- which processes a month sends
 
 class SelecaoDeLicitacoes : public LayoutsLicitacao {
