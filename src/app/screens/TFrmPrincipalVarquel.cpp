@@ -9,6 +9,7 @@
 #include "app/screens/ErroPadrao.h"
 #include "data/format/Funcoes.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
 #include <QFileInfo>
@@ -327,6 +328,15 @@ void TFrmPrincipalVarquel::showEvent(QShowEvent *evento)
     exibida = true;
     // After the window is on screen, as the user should see it while the steps run.
     QTimer::singleShot(0, this, &TFrmPrincipalVarquel::FormShow);
+}
+
+void TFrmPrincipalVarquel::closeEvent(QCloseEvent *evento)
+{
+    if (!fecharFilho()) {
+        evento->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(evento);
 }
 
 void TFrmPrincipalVarquel::resizeEvent(QResizeEvent *evento)

@@ -64,6 +64,8 @@ public:
 protected:
     void showEvent(QShowEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
+    // Closing the program asks the open module first: one busy with a run keeps the program open.
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     QWidget *criarTopo();

@@ -195,6 +195,9 @@ TEST(Principal, FilhoQueRecusaFecharContinuaAberto)
     EXPECT_EQ(janela.filhoAtivo(), filho.data());
     EXPECT_TRUE(gravada.gravadas.isEmpty());
 
+    EXPECT_FALSE(janela.close());  // closing the program waits for the run too
+    EXPECT_EQ(janela.filhoAtivo(), filho.data());
+
     filho->ocupado = false;
     janela.SbSair->click();
     QTest::qWait(10);
