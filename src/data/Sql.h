@@ -4,6 +4,13 @@
 // its literal and change the statement.
 #include <QString>
 
+// The SQL expression `expressao` (a column, "A.CPF") without ".", "-" and "/": documents (CPF,
+// CNPJ, CREA) as the court wants them, digits and letters only.
+inline QString semPontuacao(const QString &expressao)
+{
+    return QStringLiteral("REPLACE(REPLACE(REPLACE(%1, '.', ''), '-', ''), '/', '')").arg(expressao);
+}
+
 // 'value' with every single quote doubled: O'Brien -> 'O''Brien'
 inline QString sqlTexto(const QString &valor)
 {

@@ -39,10 +39,8 @@ std::vector<CampoLayout> camposDasPartes(const QString &coluna, const std::vecto
 {
     std::vector<CampoLayout> campos;
     for (const Parte &p : partes) {
-        CampoLayout c = calculado({coluna}, [p](const EntradasCampo &e) { return formatarParte(e[0], p); }, "N",
-                                  p.tamanho);
-        c.comoLido = true;
-        campos.push_back(std::move(c));
+        campos.push_back(comoLido(calculado(
+            {coluna}, [p](const EntradasCampo &e) { return formatarParte(e[0], p); }, "N", p.tamanho)));
     }
     return campos;
 }

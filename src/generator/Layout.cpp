@@ -29,6 +29,17 @@ CampoLayout calculado(const QStringList &entradas, FuncaoCampo funcao, QAnyStrin
             .tamanho = tamanho};
 }
 
+CampoLayout comoLido(CampoLayout campo)
+{
+    campo.comoLido = true;
+    return campo;
+}
+
+CampoLayout calculadoComoLido(const QStringList &entradas, FuncaoCampo funcao)
+{
+    return comoLido(calculado(entradas, std::move(funcao), "S", 0));
+}
+
 CamposLayout::CamposLayout(std::initializer_list<Item> itens)
 {
     for (const Item &item : itens)

@@ -81,6 +81,11 @@ CampoLayout valorFixo(const QString &valor, QAnyStringView tipo, int tamanho);
 CampoLayout campoSEQ(QAnyStringView tipo, int tamanho);
 // A value computed from columns of the record.
 CampoLayout calculado(const QStringList &entradas, FuncaoCampo funcao, QAnyStringView tipo, int tamanho);
+// The field written as it is, without Ret: comoLido(valorFixo(v.Mexer, "S", 0)).
+CampoLayout comoLido(CampoLayout campo);
+// A value computed from columns of the record and written as it comes out (the function does
+// any formatting itself).
+CampoLayout calculadoComoLido(const QStringList &entradas, FuncaoCampo funcao);
 
 // The fields of a layout in file order. Accepts single fields and groups of fields (such as
 // the twelve fields of an account) in one list.

@@ -1,5 +1,6 @@
 // Persons: the single registry of persons (PR_PESSOAAM), sent whole in every run, and the other
 // documents of persons (the inspectors' engineering council registration).
+#include "data/Sql.h"
 #include "data/modulo/TDM.h"
 #include "generator/EscritorLayout.h"
 #include "generator/GeradorArquivos.h"

@@ -290,7 +290,7 @@ void MapaEditalLicitacao(GeradorArquivos &g)
             campo("DESCRICAO", "S", 250),
             campo("PAGAMENTO", "S", 75),
             campo("PRAZOEX", "N", 3),
-            constante("2"),
+            comoLido(valorFixo("2", "S", 0)),
         },
         .verificacaoRegistro = TMSG::MapaEditalLicitacao_MSG,
     });

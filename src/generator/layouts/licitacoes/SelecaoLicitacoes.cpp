@@ -73,11 +73,6 @@ QString CNPJCREDOR(const QString &desfor)
     return semPontuacao(desfor + QStringLiteral(".INSMF"));
 }
 
-QString semPontuacao(const QString &expressao)
-{
-    return QStringLiteral("REPLACE(REPLACE(REPLACE(%1, '.', ''), '-', ''), '/', '')").arg(expressao);
-}
-
 QString ultimaSessao(const QString &prolics)
 {
     return QStringLiteral("%1.SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = %1.NUMLIC)")
@@ -87,13 +82,6 @@ QString ultimaSessao(const QString &prolics)
 QString quantidade(const QString &coluna)
 {
     return QStringLiteral("CASE WHEN COALESCE(%1, 0) = 0 THEN '1' ELSE CAST(%1 AS NUMERIC(18,3)) END").arg(coluna);
-}
-
-CampoLayout constante(const QString &valor)
-{
-    CampoLayout c = valorFixo(valor, "S", 0);
-    c.comoLido = true;
-    return c;
 }
 
 std::vector<CampoLayout> camposProcesso(const ValoresExecucao &v, const QString &ano)

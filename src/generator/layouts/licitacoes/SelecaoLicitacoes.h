@@ -49,8 +49,6 @@ QString MODALI(const QString &licit, bool comoTexto = false);
 QString TIPODOC(const QString &desfor);
 // The supplier's document without ".", "-" and "/".
 QString CNPJCREDOR(const QString &desfor);
-// The SQL expression without ".", "-" and "/".
-QString semPontuacao(const QString &expressao);
 // The bidders (PROLICS with alias `prolics`) of the process's highest session.
 QString ultimaSessao(const QString &prolics);
 // The quantity of an item or proposal line as sent: '1' when the quantity is null or zero,
@@ -59,8 +57,6 @@ QString quantidade(const QString &coluna);
 
 // The four fields that open every procurement line: IDPESSOA (S 7), the process number NUMPRO
 // (S 9), its year (N 4, column `ano`) and the modality MODALI (S 2).
-// A constant of the layout written as it stands (no Ret).
-CampoLayout constante(const QString &valor);
 
 std::vector<CampoLayout> camposProcesso(const ValoresExecucao &v, const QString &ano = QStringLiteral("ANO"));
 
