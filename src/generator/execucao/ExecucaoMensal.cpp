@@ -22,8 +22,7 @@ void aviso(const QString &titulo, const QString &texto, Icone icone)
 
 QString montarLicitacaoSel(const QString &IDPESSOA, const QString &mes)
 {
-    const QString mesSemAspas = QString(mes).remove(QLatin1Char('\''));
-    const ClientDataSet cds = ClientDataSet::consultar(DM().Conexao, sqlLicitacoesDoMes, {IDPESSOA, mesSemAspas});
+    const ClientDataSet cds = ClientDataSet::consultar(DM().Conexao, sqlLicitacoesDoMes, {IDPESSOA, mes});
     QStringList lista;
     for (int i = 1; i <= cds.quantidadeRegistros(); ++i)
         lista << QStringLiteral(" ") + sqlTexto(cds.textoEm(i, 0).trimmed()) + QStringLiteral(" ");
@@ -73,7 +72,7 @@ bool ExecucaoMensal::validarPedido(const PedidoExecucao &pedido)
               Icone::Aviso);
         return false;
     }
-    fixarValores(pedido);
+    fixarValores(pedido, codigo);
     if (pedido.REENVIO && valores().LICITACAO_SEL == QLatin1String("0")) {
         aviso(QStringLiteral("Aviso"),
               QStringLiteral("Não existe licitação configurada para o Tipo de Pacote \"REENVIO DE LICITAÇÃO\" neste mês."),
@@ -83,17 +82,17 @@ bool ExecucaoMensal::validarPedido(const PedidoExecucao &pedido)
     return true;
 }
 
-void ExecucaoMensal::fixarValores(const PedidoExecucao &pedido)
+void ExecucaoMensal::fixarValores(const PedidoExecucao &pedido, const QString &IDPESSOA)
 {
     ValoresExecucao &v = valores();
     if (v.Mexer.isEmpty())
         v.Mexer = lerMexer();
-    v.IDPESSOA = IDPESSOA_RETORNAR(pedido.empresa);
+    v.IDPESSOA = IDPESSOA;
     v.mes = QStringLiteral("'") + pedido.mes + QStringLiteral("'");
     v.TIPO_IDPESSOA = tipoDaEntidade(pedido.empresa);
     v.REENVIO = pedido.REENVIO;
     v.pacote = pedido.pacote;
-    v.LICITACAO_SEL = montarLicitacaoSel(v.IDPESSOA, v.mes);
+    v.LICITACAO_SEL = montarLicitacaoSel(v.IDPESSOA, pedido.mes);
 }
 
 // Steps 6 and 7.
@@ -105,7 +104,6 @@ void ExecucaoMensal::iniciar(const PedidoExecucao &pedido)
     m_erro.clear();
     m_gerador.pasta = pedido.pasta;
     m_gerador.lstArqs.limpar();
-    m_gerador.lstArqs.definirProgressoGeral(0);
     m_gerador.PararProgresso = 0;
     m_gerador.Memo.clear();
     m_gerador.lstArqs.definirProgressoGeral(m_selecao.GerarArquivo(pedido.marcacao));

@@ -70,7 +70,7 @@ public:
 
 private:
     bool validarPedido(const PedidoExecucao &pedido);
-    void fixarValores(const PedidoExecucao &pedido);
+    void fixarValores(const PedidoExecucao &pedido, const QString &IDPESSOA);
     void prepararDados();
     void iniciar(const PedidoExecucao &pedido);
     bool executarRotina(const RotinaAssunto &rotina);
@@ -87,6 +87,6 @@ private:
     bool m_emExecucao = false;
 };
 
-// LICITACAO_SEL of entity `IDPESSOA` and month literal `mes` ("'03'"): " '12' , '15' ", or "0"
-// when the entity has no procurement whose sending month is that month.
+// LICITACAO_SEL of entity `IDPESSOA` and month `mes` ("03"): " '12' , '15' ", or "0" when the
+// entity has no procurement whose sending month is that month.
 QString montarLicitacaoSel(const QString &IDPESSOA, const QString &mes);

@@ -30,10 +30,10 @@ qint64 maiorSequenciaCredor()
 }
 
 // Last year's code of the asset of that group and plate, or group + "-" + plate.
-QString codigoDoBem(ConsultaDM &anoAnterior, const Campo &grupo, const Campo &chapa)
+QString codigoDoBem(ConsultaDM &anoAnterior, const Campo &codigoAnterior, const Campo &grupo, const Campo &chapa)
 {
     if (anoAnterior.buscarChave({grupo.comoInteiro(), chapa.valor()}))
-        return anoAnterior.campo(QStringLiteral("CODIGO_PAT")).comoTexto();
+        return codigoAnterior.comoTexto();
     return grupo.comoTexto() + QStringLiteral("-") + chapa.comoTexto();
 }
 
@@ -62,11 +62,13 @@ void ATUALIZA_PT_CADPAT()
     anoAnterior.definirIndice(QStringLiteral("CODIGO_GRU_PAT;CHAPA_PAT"));
     ConsultaDM &bens = DM().CdsAux;
     bens.abrir(sqlBensSemCodigo);
-    const Campo grupo = bens.campo(QStringLiteral("CODIGO_GRU_PAT")), chapa = bens.campo(QStringLiteral("CHAPA_PAT"));
+    const Campo codigoAnterior = anoAnterior.campo(QStringLiteral("CODIGO_PAT"));
+    const Campo grupo = bens.campo(QStringLiteral("CODIGO_GRU_PAT")), chapa = bens.campo(QStringLiteral("CHAPA_PAT")),
+                seqTce = bens.campo(QStringLiteral("SEQ_TCE"));
     for (bens.primeiro(); !bens.eof(); bens.proximo()) {
-        const QString codigo = codigoDoBem(anoAnterior, grupo, chapa);
+        const QString codigo = codigoDoBem(anoAnterior, codigoAnterior, grupo, chapa);
         bens.editar();
-        bens.campo(QStringLiteral("SEQ_TCE")).definir(codigo);
+        seqTce.definir(codigo);
         bens.gravar();
     }
     if (bens.quantidadeAlteracoes() > 0)
