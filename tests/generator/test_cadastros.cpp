@@ -9,6 +9,7 @@
 #include "support/BaseDeTeste.h"
 #include "support/ImpressaoQt.h"
 #include "support/InteracaoGravada.h"
+#include "support/InteracaoQueCancela.h"
 #include "validation/LogErros.h"
 
 #include <QDir>
@@ -48,33 +49,6 @@ void executarCadastros(GeradorArquivos &g)
             e.escritor(g);
     }
 }
-
-// The cancel button, pressed while the window gets its turn after line `aposLinha` of a layout.
-class InteracaoQueCancela final : public Interacao {
-public:
-    InteracaoQueCancela(GeradorArquivos &g, QString arquivo, int aposLinha)
-        : gerador(g), arquivo(std::move(arquivo)), aposLinha(aposLinha), anterior(definirInteracao(this))
-    {
-    }
-    ~InteracaoQueCancela() override { definirInteracao(anterior); }
-    void mensagem(const QString &, const QString &, Icone) override {}
-    bool perguntaSimNao(const QString &, const QString &, Icone, RespostaPadrao) override { return false; }
-    void processarMensagensPendentes() override
-    {
-        if (gerador.ARQ == arquivo && gerador.SEQ == aposLinha + 1 && gerador.PararProgresso == 0)
-            gerador.Cancelar();
-    }
-    void encerrarAplicacao() override {}
-    void abrirAguarde(const QString &, const QString &, int) override {}
-    void avancarAguarde() override {}
-    void fecharAguarde() override {}
-
-private:
-    GeradorArquivos &gerador;
-    QString arquivo;
-    int aposLinha;
-    Interacao *anterior;
-};
 
 // The executive (entity 1, court code 1001, accountant's mandate 2013-2016) and the chamber
 // (entity 2, 1002, mandate ending in 2014). Runs of March 2014 for the executive unless a test
@@ -284,7 +258,7 @@ TEST_F(LeisEAtos, ExecucaoCanceladaDentroDeLeiAtoDeixaTodosOsAtosSemMarca)
         inserirAto(QString("%1, '%1', '%1/2014', 'CAD_LEISDIVERSAS', 1, 4, '2014-02-10', 2014, 2014, 'N', 'N'")
                        .arg(codigo));
     {
-        InteracaoQueCancela cancela(gerador, "LeiAto.txt", 2);
+        InteracaoQueCancela cancela(gerador, 2, "LeiAto.txt");
         executarCadastros(gerador);
     }
     EXPECT_EQ(atosEnviados(), std::vector<int>{});
@@ -492,12 +466,7 @@ class CadastrosDaDemonstracao : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QDir pasta(QStringLiteral(VARQUEL_SOURCE_DIR "/db/demo/2014"));
-        for (const QString &nome : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile arquivo(pasta.filePath(nome));
-            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
-            base.executar(QString::fromUtf8(arquivo.readAll()));
-        }
+        base.carregarDemonstracao();
         QDir().mkpath(base.pasta() + "saida");
         for (const EntradaRotina &e : GERA_CADASTROS().escritores)
             selecao.definir(e.layout, true);

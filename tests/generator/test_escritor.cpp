@@ -7,6 +7,7 @@
 #include "support/BaseDeTeste.h"
 #include "support/ImpressaoQt.h"
 #include "support/InteracaoGravada.h"
+#include "support/InteracaoQueCancela.h"
 #include "validation/LogErros.h"
 
 #include <QDate>
@@ -267,32 +268,6 @@ TEST_F(Escritor, LogDoGeradorSilenciaDepoisDoCancelamento)
 }
 
 // ---------------------------------------------------------------- cancelling and sent marks
-
-// The cancel button, pressed while the window gets its turn after a given line.
-class InteracaoQueCancela final : public Interacao {
-public:
-    InteracaoQueCancela(GeradorArquivos &gerador, int aposLinha) : gerador(gerador), aposLinha(aposLinha)
-    {
-        anterior = definirInteracao(this);
-    }
-    ~InteracaoQueCancela() override { definirInteracao(anterior); }
-    void mensagem(const QString &, const QString &, Icone) override {}
-    bool perguntaSimNao(const QString &, const QString &, Icone, RespostaPadrao) override { return false; }
-    void processarMensagensPendentes() override
-    {
-        if (gerador.SEQ == aposLinha + 1 && gerador.PararProgresso == 0)
-            gerador.Cancelar();
-    }
-    void encerrarAplicacao() override {}
-    void abrirAguarde(const QString &, const QString &, int) override {}
-    void avancarAguarde() override {}
-    void fecharAguarde() override {}
-
-private:
-    GeradorArquivos &gerador;
-    int aposLinha;
-    Interacao *anterior;
-};
 
 Layout layoutDasLeis()
 {

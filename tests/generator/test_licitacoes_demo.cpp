@@ -13,12 +13,7 @@ protected:
     {
         gerador.pasta = base.pasta() + QStringLiteral("saida/");
         QDir().mkpath(gerador.pasta);
-        const QDir pasta(QStringLiteral(VARQUEL_SOURCE_DIR "/db/demo/2014"));
-        for (const QString &nome : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile arquivo(pasta.filePath(nome));
-            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
-            base.executar(QString::fromUtf8(arquivo.readAll()));
-        }
+        base.carregarDemonstracao();
         ValoresExecucao &v = gerador.valores;
         v.Mexer = QStringLiteral("2014");
         v.IDPESSOA = QStringLiteral("1001");

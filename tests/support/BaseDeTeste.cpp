@@ -143,6 +143,17 @@ ConexaoFirebird &BaseDeTeste::conexao(Banco banco)
     return *c;
 }
 
+void BaseDeTeste::carregarDemonstracao()
+{
+    const QDir pasta(QStringLiteral(VARQUEL_SOURCE_DIR "/db/demo/2014"));
+    for (const QString &nome : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile arquivo(pasta.filePath(nome));
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw Erro(QStringLiteral("Arquivo de demonstração ilegível: ") + arquivo.fileName());
+        executar(QString::fromUtf8(arquivo.readAll()));
+    }
+}
+
 void BaseDeTeste::executar(const QString &sql, Banco banco)
 {
     ConexaoFirebird &c = conexao(banco);

@@ -15,8 +15,6 @@
 #include "validation/checks/VerificacoesPatrimonio.h"
 #include "validation/checks/VerificacoesTesouraria.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -29,12 +27,7 @@ class DadosDeDemonstracao : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QDir pasta(QStringLiteral(VARQUEL_SOURCE_DIR "/db/demo/2014"));
-        for (const QString &nome : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile arquivo(pasta.filePath(nome));
-            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
-            base.executar(QString::fromUtf8(arquivo.readAll()));
-        }
+        base.carregarDemonstracao();
         iniciarPacoteLog();
     }
     void TearDown() override { encerrarDM(); }
