@@ -5,7 +5,7 @@
 // cancelled), 2 when the run failed or did not start.
 #include "cli/RegistroComandos.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "generator/execucao/ExecucaoMensal.h"
 #include "generator/execucao/PacotesLayouts.h"
 #include "generator/execucao/PastaSaida.h"

@@ -1,6 +1,6 @@
 // varquel-cli log: a package's last saved validation log, printed as text or written as the
 // report's PDF. The same messages as the log menu for a missing file or an empty log.
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "cli/InteracaoConsole.h"
 #include "cli/RegistroComandos.h"
 #include "data/modulo/TDM.h"

@@ -4,7 +4,7 @@
 // court code, locked month, gap, error) or nothing was chosen.
 #include "cli/RegistroComandos.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "sequences/AberturaSequencias.h"
 #include "sequences/AtualizacaoSequencias.h"
 #include "sequences/RegistroMembros.h"

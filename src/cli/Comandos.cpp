@@ -1,6 +1,6 @@
 #include "cli/Comandos.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "cli/InteracaoConsole.h"
 #include "cli/RegistroComandos.h"
 #include "data/modulo/TDM.h"

@@ -2,7 +2,7 @@
 // varquel-cli's Interacao: messages go to standard error as "titulo: texto", questions are
 // answered from a preset answer (the command's flags choose it; No unless told otherwise),
 // and wait windows become progress lines on standard error when asked for.
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 
 #include <QList>
 #include <QTextStream>

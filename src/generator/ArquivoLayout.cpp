@@ -1,6 +1,6 @@
 #include "generator/ArquivoLayout.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/firebird/Win1252.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "generator/EscritorLayout.h"
 
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/firebird/Comando.h"
 #include "data/modulo/TDM.h"

@@ -1,6 +1,6 @@
 #include "generator/GeradorArquivos.h"
 
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 #include "data/firebird/FormatoBrasileiro.h"
 #include "data/firebird/Transacao.h"
 #include "generator/SelecaoLayouts.h"

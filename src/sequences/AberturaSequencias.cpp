@@ -1,6 +1,6 @@
 #include "sequences/AberturaSequencias.h"
 
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/modulo/TDM.h"
 

@@ -1,6 +1,6 @@
 #include "sequences/AtualizacaoSequencias.h"
 
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 #include "data/modulo/TDM.h"
 #include "sequences/AberturaSequencias.h"
 #include "sequences/RegistroMembros.h"

@@ -2,7 +2,7 @@
 // The state of one run of the chronological sequence update, read by every member: which
 // entity (court code and type), which exercise and month, which remittance, the run's error
 // counter and the text of the hidden "SQL" page. A member is a function of this state.
-#include "app/Erro.h"
+#include "core/Erro.h"
 
 #include <QString>
 

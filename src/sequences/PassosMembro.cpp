@@ -1,6 +1,6 @@
 #include "sequences/PassosMembro.h"
 
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/firebird/Comando.h"
 #include "data/firebird/ConexaoFirebird.h"

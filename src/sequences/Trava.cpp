@@ -1,7 +1,7 @@
 #include "sequences/Trava.h"
 
-#include "app/Interacao.h"
-#include "app/config/VornIni.h"
+#include "core/Interacao.h"
+#include "core/config/VornIni.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/firebird/Transacao.h"
 #include "data/format/Funcoes.h"

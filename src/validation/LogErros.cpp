@@ -1,7 +1,7 @@
 #include "validation/LogErros.h"
 
-#include "app/Interacao.h"
-#include "app/config/CaminhoDB.h"
+#include "core/Interacao.h"
+#include "core/config/CaminhoDB.h"
 #include "data/modulo/TDM.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "data/firebird/FormatoBrasileiro.h"
 #include "data/modulo/TDM.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 
 #include <QDir>
 #include <QFile>

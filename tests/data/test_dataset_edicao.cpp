@@ -1,5 +1,5 @@
 // Editing a dataset, its change log, and applying the log to a table by key.
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/firebird/ErroFirebird.h"
 #include "data/firebird/Transacao.h"

@@ -1,6 +1,6 @@
 // Walking a dataset, reading its fields as the workstation reads them, the index, key
 // search, locate and filter.
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/dataset/Like.h"
 #include "data/firebird/Comando.h"

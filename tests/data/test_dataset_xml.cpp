@@ -1,6 +1,6 @@
 // The client-dataset XML files: what is written, and that a save and a load give back the
 // same rows.
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/dataset/DataPacketXml.h"
 #include "data/firebird/FormatoBrasileiro.h"

@@ -1,6 +1,6 @@
 // Values without a database: exact decimals, the Windows-1252 code page, the workstation's
 // text formats, conversions between kinds, and splitting SQL scripts.
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/firebird/Decimal.h"
 #include "data/firebird/FormatoBrasileiro.h"
 #include "data/firebird/Script.h"

@@ -19,11 +19,6 @@
 #include <string>
 #include <vector>
 
-void PrintTo(const QByteArray &bytes, std::ostream *os)
-{
-    *os << '"' << bytes.toPercentEncoding(" |/,.-").toStdString() << '"';
-}
-
 namespace {
 
 // One entry of the validation log, as the assertions compare it.

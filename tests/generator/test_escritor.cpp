@@ -17,11 +17,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-void PrintTo(const QByteArray &bytes, std::ostream *os)
-{
-    *os << '"' << bytes.toPercentEncoding(" |").toStdString() << '"';
-}
-
 namespace {
 
 const QString umaLinha = QStringLiteral("SELECT 1 AS UM FROM RDB$DATABASE");

@@ -38,11 +38,6 @@ inline QByteArrayList ordenadas(std::initializer_list<const char *> ls)
     return r;
 }
 
-inline void PrintTo(const QByteArray &bytes, std::ostream *os)
-{
-    *os << '"' << bytes.toPercentEncoding(" |/-:.,()").toStdString() << '"';
-}
-
 class LayoutsLicitacao : public ::testing::Test {
 protected:
     void SetUp() override

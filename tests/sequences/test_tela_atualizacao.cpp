@@ -2,7 +2,7 @@
 // "Todos" and the remittance types, Ctrl+F10, the help page, a run started from it, and the
 // main window buttons that open the sequence screens.
 #include "BaseSequencias.h"
-#include "app/screens/RegistroModulos.h"
+#include "core/screens/RegistroModulos.h"
 #include "sequences/screens/ModulosSequencias.h"
 #include "sequences/screens/TFrmAtualizaViewliq.h"
 #include "sequences/screens/TFrmTrava.h"

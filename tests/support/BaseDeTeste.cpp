@@ -1,6 +1,6 @@
 #include "support/BaseDeTeste.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/firebird/Script.h"
 #include "data/firebird/Win1252.h"
 

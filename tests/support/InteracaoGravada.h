@@ -1,7 +1,7 @@
 #pragma once
 // Test implementation of Interacao: records every message, question and wait window in order
 // and answers questions from a script. Installed for its lifetime.
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The cancel button of the run, pressed while the window gets its turn after line `aposLinha`
 // of the file being written (of any file, or only of `arquivo`, "LeiAto.txt"). Installed for
 // its lifetime; it shows nothing and answers No.
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 #include "generator/GeradorArquivos.h"
 
 class InteracaoQueCancela final : public Interacao {

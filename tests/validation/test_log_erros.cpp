@@ -1,6 +1,6 @@
 // The validation log: entries, the life of a package's log and its file, the viewer's messages,
 // and the report RelLogErros (grouping, header, footer, pages, PDF) and the help page RelAjuda.
-#include "app/config/CaminhoDB.h"
+#include "core/config/CaminhoDB.h"
 #include "data/modulo/TDM.h"
 #include "support/BaseDeTeste.h"
 #include "support/ImpressaoQt.h"

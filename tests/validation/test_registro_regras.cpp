@@ -1,7 +1,7 @@
 // The per-record checks: records against the log entries they must produce, one table per
 // family of rule (missing field, tax number, court table, date, registry look-up), and the
 // engine's texts, lines and strictness.
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/firebird/Decimal.h"
 #include "validation/checks/registro/RegrasRegistro.h"
 #include "validation/checks/registro/VerificacoesRegistro.h"

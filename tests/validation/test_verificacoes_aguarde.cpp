@@ -3,7 +3,7 @@
 // the five that only look at files or at the registry of acts and bank accounts.
 #include "test_verificacoes_fixture.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "validation/checks/VerificacaoAgregada.h"
 
 #include "validation/checks/VerificacoesCadastro.h"

@@ -2,7 +2,7 @@
 // sequence update gives for the month, and the LDO annexes the planning module saves as files.
 #include "test_verificacoes_fixture.h"
 
-#include "app/config/CaminhoDB.h"
+#include "core/config/CaminhoDB.h"
 #include "validation/checks/VerificacoesContabeis.h"
 #include "validation/checks/VerificacoesLDO.h"
 #include "validation/checks/VerificacoesPPA.h"

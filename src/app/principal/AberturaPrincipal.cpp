@@ -1,6 +1,6 @@
 #include "app/principal/AberturaPrincipal.h"
 
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 #include "data/firebird/Transacao.h"
 #include "data/modulo/TDM.h"
 

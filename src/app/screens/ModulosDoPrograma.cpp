@@ -1,5 +1,5 @@
 // The wiring of the program's modules to the main window: one line per module or subsystem.
-#include "app/screens/RegistroModulos.h"
+#include "core/screens/RegistroModulos.h"
 #include "app/screens/TFrmEntidade.h"
 #include "app/screens/TfrmCaminhoNotas.h"
 #include "generator/screens/TFrmGeraArquivos.h"

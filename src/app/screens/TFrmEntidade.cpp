@@ -1,8 +1,8 @@
 #include "app/screens/TFrmEntidade.h"
 
-#include "app/Interacao.h"
-#include "app/screens/AparenciaEdicao.h"
-#include "app/screens/ErroPadrao.h"
+#include "core/Interacao.h"
+#include "core/screens/AparenciaEdicao.h"
+#include "core/screens/ErroPadrao.h"
 #include "data/format/Funcoes.h"
 #include "data/modulo/TDM.h"
 

@@ -3,7 +3,7 @@
 // court code CODAUDESP that every layout sends, and the persons who answer for each entity.
 // View look to browse; "Alterar" turns the edits on; "Confirmar" saves in the transaction TD;
 // "Cancelar" puts the record back as it was.
-#include "app/screens/LigacaoCampos.h"
+#include "data/screens/LigacaoCampos.h"
 
 #include <QHash>
 #include <QWidget>

@@ -1,12 +1,12 @@
 #include "app/screens/TFrmPrincipalVarquel.h"
 
-#include "app/Interacao.h"
-#include "app/config/Ambiente.h"
-#include "app/config/VornIni.h"
+#include "core/Interacao.h"
+#include "core/config/Ambiente.h"
+#include "core/config/VornIni.h"
 #include "app/principal/AberturaPrincipal.h"
-#include "app/screens/BarraGrupos.h"
+#include "core/screens/BarraGrupos.h"
 #include "app/screens/BotoesPrincipal.h"
-#include "app/screens/ErroPadrao.h"
+#include "core/screens/ErroPadrao.h"
 #include "data/format/Funcoes.h"
 
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 // that holds at most one child module (opening another closes the first), the exit button and
 // the status bar. When it shows the first time it connects to the year's database and runs
 // the start-up checks and repairs (AberturaPrincipal.h) before the user can work.
-#include "app/screens/RegistroModulos.h"
+#include "core/screens/RegistroModulos.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "app/screens/TfrmCaminhoNotas.h"
 
-#include "app/Interacao.h"
-#include "app/config/VornIni.h"
-#include "app/screens/BarraGrupos.h"
-#include "app/screens/ErroPadrao.h"
+#include "core/Interacao.h"
+#include "core/config/VornIni.h"
+#include "core/screens/BarraGrupos.h"
+#include "core/screens/ErroPadrao.h"
 
 #include <QFileDialog>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 // Desktop program: application title, message boxes through Qt, main window (which opens the
 // data module when it shows), message loop.
-#include "app/screens/InteracaoQt.h"
+#include "core/screens/InteracaoQt.h"
 #include "app/screens/TFrmPrincipalVarquel.h"
 #include "data/modulo/TDM.h"
 

@@ -1,6 +1,6 @@
 #include "data/dataset/AplicadorAlteracoes.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/firebird/ConexaoFirebird.h"
 #include "data/firebird/Declaracao.h"
 #include "data/firebird/ErroFirebird.h"

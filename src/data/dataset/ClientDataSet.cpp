@@ -3,7 +3,7 @@
 // AplicadorAlteracoes.cpp, the XML format in DataPacketXml.cpp.
 #include "data/dataset/ClientDataSet.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/dataset/DataPacketXml.h"
 #include "data/firebird/Comando.h"
 #include "data/firebird/ConexaoFirebird.h"

@@ -4,7 +4,7 @@
 // restores.
 #include "data/dataset/ClientDataSet.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 
 #include <algorithm>
 

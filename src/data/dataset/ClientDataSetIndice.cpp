@@ -1,7 +1,7 @@
 // The visible rows: index (stable sort), key search, locate and filter.
 #include "data/dataset/ClientDataSet.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 
 #include <algorithm>
 

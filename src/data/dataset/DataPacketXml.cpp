@@ -1,6 +1,6 @@
 #include "data/dataset/DataPacketXml.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/firebird/FormatoBrasileiro.h"
 #include "data/firebird/Win1252.h"

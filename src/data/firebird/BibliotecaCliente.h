@@ -3,7 +3,7 @@
 // (VORN.INI key DLL), so that a missing library is a message to the user and not a program
 // that cannot start. The declarations of <ibase.h> give the function types; nothing links
 // against libfbclient.
-#include "app/Erro.h"
+#include "core/Erro.h"
 
 #include <QString>
 #include <ibase.h>

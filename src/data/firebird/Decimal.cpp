@@ -1,6 +1,6 @@
 #include "data/firebird/Decimal.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 
 #include <algorithm>
 #include <cmath>

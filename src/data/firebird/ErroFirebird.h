@@ -4,7 +4,7 @@
 //   violation of FOREIGN KEY constraint "FK_ORDPAG_1" on table "ORDPAG"
 //   Foreign key reference target does not exist
 // The error translator matches that text; the codes are there for code that prefers them.
-#include "app/Erro.h"
+#include "core/Erro.h"
 
 #include <ibase.h>
 

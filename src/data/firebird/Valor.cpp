@@ -1,6 +1,6 @@
 #include "data/firebird/Valor.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/firebird/FormatoBrasileiro.h"
 #include "data/firebird/Win1252.h"
 

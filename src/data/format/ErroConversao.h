@@ -2,7 +2,7 @@
 // A value that cannot be read as what its field asks for (a number, a date, a month).
 // The message names both the value and the field type, so that a run stopped by it tells the
 // user which value was wrong and where it was going.
-#include "app/Erro.h"
+#include "core/Erro.h"
 
 class ErroConversao : public Erro {
 public:

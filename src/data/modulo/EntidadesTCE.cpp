@@ -1,6 +1,6 @@
 #include "data/modulo/EntidadesTCE.h"
 
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/modulo/TDM.h"
 

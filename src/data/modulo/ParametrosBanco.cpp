@@ -1,7 +1,7 @@
 #include "data/modulo/ParametrosBanco.h"
 
-#include "app/config/CaminhoDB.h"
-#include "app/config/VornIni.h"
+#include "core/config/CaminhoDB.h"
+#include "core/config/VornIni.h"
 
 #include <dlfcn.h>
 

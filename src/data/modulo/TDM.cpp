@@ -1,9 +1,9 @@
 #include "data/modulo/TDM.h"
 
-#include "app/Interacao.h"
-#include "app/config/CaminhoDB.h"
-#include "app/config/VornIni.h"
-#include "app/erros/TrataErros.h"
+#include "core/Interacao.h"
+#include "core/config/CaminhoDB.h"
+#include "core/config/VornIni.h"
+#include "data/erros/TrataErros.h"
 #include "data/firebird/ErroFirebird.h"
 #include "data/modulo/ParametrosBanco.h"
 #include "data/modulo/SqlModulo.h"

@@ -1,7 +1,7 @@
 #include "generator/execucao/ExecucaoMensal.h"
 
-#include "app/Erro.h"
-#include "app/Interacao.h"
+#include "core/Erro.h"
+#include "core/Interacao.h"
 #include "data/Sql.h"
 #include "data/modulo/TDM.h"
 #include "generator/execucao/RotinasAssunto.h"

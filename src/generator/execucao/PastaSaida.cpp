@@ -1,6 +1,6 @@
 #include "generator/execucao/PastaSaida.h"
 
-#include "app/config/VornIni.h"
+#include "core/config/VornIni.h"
 #include "data/modulo/TDM.h"
 
 #include <QDir>

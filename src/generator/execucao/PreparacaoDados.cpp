@@ -1,6 +1,6 @@
 #include "generator/execucao/PreparacaoDados.h"
 
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 #include "data/firebird/Comando.h"
 #include "data/modulo/TDM.h"
 

@@ -9,7 +9,7 @@
 //
 // The automatic output folder always follows the entity and the month shown, also when the
 // opening or closing package sets the month by itself: the files go where their month says.
-#include "app/modulos/AbreModulo.h"
+#include "core/AbreModulo.h"
 #include "generator/execucao/ExecucaoMensal.h"
 
 #include <QWidget>

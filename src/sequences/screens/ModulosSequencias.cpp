@@ -1,6 +1,6 @@
 #include "sequences/screens/ModulosSequencias.h"
 
-#include "app/screens/RegistroModulos.h"
+#include "core/screens/RegistroModulos.h"
 #include "sequences/screens/TFrmAtualizaViewliq.h"
 #include "sequences/screens/TFrmTrava.h"
 

@@ -1,8 +1,8 @@
 #include "sequences/screens/TFrmAtualizaViewliq.h"
 
-#include "app/MesesReferencia.h"
-#include "app/Interacao.h"
-#include "app/screens/ErroPadrao.h"
+#include "core/MesesReferencia.h"
+#include "core/Interacao.h"
+#include "core/screens/ErroPadrao.h"
 #include "sequences/AberturaSequencias.h"
 #include "sequences/RegistroMembros.h"
 #include "sequences/Trava.h"

@@ -1,6 +1,6 @@
 #include "sequences/screens/TFrmTrava.h"
 
-#include "app/screens/ErroPadrao.h"
+#include "core/screens/ErroPadrao.h"
 #include "sequences/AberturaSequencias.h"
 #include "sequences/Trava.h"
 #include "sequences/screens/TFrmSenhaTrava.h"

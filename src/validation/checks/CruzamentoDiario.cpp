@@ -1,6 +1,6 @@
 #include "validation/checks/CruzamentoDiario.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/Sql.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/modulo/TDM.h"

@@ -1,6 +1,6 @@
 #include "validation/checks/VerificacaoAgregada.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/Sql.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/firebird/Decimal.h"

@@ -14,7 +14,7 @@
 //         });
 //         return registrou;
 //     }
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 #include "data/firebird/Valor.h"
 
 #include <QString>

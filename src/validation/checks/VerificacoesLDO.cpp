@@ -1,6 +1,6 @@
 #include "validation/checks/VerificacoesLDO.h"
 
-#include "app/config/CaminhoDB.h"
+#include "core/config/CaminhoDB.h"
 #include "data/dataset/ClientDataSet.h"
 #include "validation/LogErros.h"
 

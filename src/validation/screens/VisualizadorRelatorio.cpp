@@ -1,6 +1,6 @@
 #include "validation/screens/VisualizadorRelatorio.h"
 
-#include "app/screens/RegistroModulos.h"
+#include "core/screens/RegistroModulos.h"
 #include "data/modulo/TDM.h"
 #include "validation/RelatorioLogErros.h"
 

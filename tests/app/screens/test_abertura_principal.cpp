@@ -1,9 +1,9 @@
 // The main window's show steps on a fixture database: owner record and status panes, the
 // warning about application codes, the repair of discounted payment orders, the send month
 // of procurements and the payroll group by fiscal year.
-#include "app/erros/TrataErros.h"
+#include "data/erros/TrataErros.h"
 #include "app/principal/AberturaPrincipal.h"
-#include "app/screens/BarraGrupos.h"
+#include "core/screens/BarraGrupos.h"
 #include "app/screens/TFrmPrincipalVarquel.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/modulo/TDM.h"

@@ -1,5 +1,5 @@
 // The viewer choice reads and writes BLOCO_NOTAS in the VORN.INI of the program folder.
-#include "app/config/VornIni.h"
+#include "core/config/VornIni.h"
 #include "app/screens/TfrmCaminhoNotas.h"
 #include "support/InteracaoGravada.h"
 

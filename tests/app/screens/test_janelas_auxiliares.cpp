@@ -1,9 +1,9 @@
 // The helper windows other screens use: the wait window behind Interacao, the stacked dimmed
 // backgrounds of FormBackShowModal, and starting an outside program.
-#include "app/Interacao.h"
-#include "app/modulos/AbreModulo.h"
-#include "app/screens/InteracaoQt.h"
-#include "app/screens/TFrmAguarde.h"
+#include "core/Interacao.h"
+#include "core/AbreModulo.h"
+#include "core/screens/InteracaoQt.h"
+#include "core/screens/TFrmAguarde.h"
 #include "app/screens/TFrmFundo.h"
 #include "support/InteracaoGravada.h"
 

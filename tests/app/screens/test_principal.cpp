@@ -1,7 +1,7 @@
 // The main window without a database: its buttons, the single child module, the exit button,
 // the log menu and the wiring of modules.
-#include "app/Erro.h"
-#include "app/screens/BarraGrupos.h"
+#include "core/Erro.h"
+#include "core/screens/BarraGrupos.h"
 #include "app/screens/TFrmPrincipalVarquel.h"
 #include "support/InteracaoGravada.h"
 

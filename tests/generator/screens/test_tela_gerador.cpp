@@ -2,9 +2,9 @@
 // shows when it opens, what each package ticks through the real controls, the tree, Ctrl+F10,
 // the output folder and its settings, runs started from the window (panels, group bar, cancel,
 // refusals), opening a listed file in the viewer, and its button on the main window.
-#include "app/Erro.h"
-#include "app/config/VornIni.h"
-#include "app/screens/BarraGrupos.h"
+#include "core/Erro.h"
+#include "core/config/VornIni.h"
+#include "core/screens/BarraGrupos.h"
 #include "app/screens/TFrmPrincipalVarquel.h"
 #include "data/modulo/TDM.h"
 #include "generator/EscritorLayout.h"

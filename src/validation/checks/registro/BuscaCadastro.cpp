@@ -1,6 +1,6 @@
 #include "validation/checks/registro/BuscaCadastro.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/modulo/ConsultaDM.h"
 #include "data/modulo/TDM.h"
 

@@ -3,7 +3,7 @@
 #include "data/dataset/Campo.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/format/Funcoes.h"
-#include "app/Erro.h"
+#include "core/Erro.h"
 #include "data/format/Texto.h"
 #include "validation/LogErros.h"
 

@@ -13,7 +13,7 @@
 //
 // Paths the server sees use the server's separator ("/" when SO_Servidor is "LINUX", else
 // "\"); paths this workstation sees use the workstation separator.
-#include "app/Erro.h"
+#include "core/Erro.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "app/config/VornIni.h"
+#include "core/config/VornIni.h"
 
-#include "app/config/Ambiente.h"
-#include "app/config/ArquivoIni.h"
+#include "core/config/Ambiente.h"
+#include "core/config/ArquivoIni.h"
 
 #include <QDir>
 #include <QFile>

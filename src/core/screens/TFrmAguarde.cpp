@@ -1,4 +1,4 @@
-#include "app/screens/TFrmAguarde.h"
+#include "core/screens/TFrmAguarde.h"
 
 #include <QApplication>
 #include <QFrame>

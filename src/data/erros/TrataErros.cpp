@@ -1,6 +1,6 @@
-#include "app/erros/TrataErros.h"
+#include "data/erros/TrataErros.h"
 
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 
 #include <QStringList>
 

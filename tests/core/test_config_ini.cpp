@@ -1,10 +1,10 @@
 // VORN.INI as a Windows INI file: how it reads, and how writing one key leaves every
 // other byte of a file the accounting product also writes.
-#include "app/Erro.h"
-#include "app/config/Ambiente.h"
-#include "app/config/ArquivoIni.h"
-#include "app/config/VornIni.h"
-#include "app/test_config_ambiente.h"
+#include "core/Erro.h"
+#include "core/config/Ambiente.h"
+#include "core/config/ArquivoIni.h"
+#include "core/config/VornIni.h"
+#include "core/test_config_ambiente.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/MesesReferencia.h"
+#include "core/MesesReferencia.h"
 
 const QStringList &itensMesReferencia()
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop program's Interacao: message boxes, questions and wait windows with Qt Widgets.
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 
 #include <QList>
 

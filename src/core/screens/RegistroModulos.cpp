@@ -1,4 +1,4 @@
-#include "app/screens/RegistroModulos.h"
+#include "core/screens/RegistroModulos.h"
 
 void RegistroModulos::ligar(const QString &botao, FabricaModulo fabrica)
 {

@@ -1,6 +1,6 @@
-#include "app/config/ArquivoIni.h"
+#include "core/config/ArquivoIni.h"
 
-#include "app/Erro.h"
+#include "core/Erro.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "app/Interacao.h"
+#include "core/Interacao.h"
 
 namespace {
 

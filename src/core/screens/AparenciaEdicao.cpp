@@ -1,4 +1,4 @@
-#include "app/screens/AparenciaEdicao.h"
+#include "core/screens/AparenciaEdicao.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

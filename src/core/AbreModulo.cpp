@@ -1,4 +1,4 @@
-#include "app/modulos/AbreModulo.h"
+#include "core/AbreModulo.h"
 
 #include <QProcess>
 

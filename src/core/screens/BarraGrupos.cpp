@@ -1,4 +1,4 @@
-#include "app/screens/BarraGrupos.h"
+#include "core/screens/BarraGrupos.h"
 
 #include <QVBoxLayout>
 

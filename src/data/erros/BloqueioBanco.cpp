@@ -1,6 +1,6 @@
 // The locked-database report reads CADCLI through a connection of its own, so that it works
 // whatever state the program's shared connection is in, and closes it before returning.
-#include "app/erros/TrataErros.h"
+#include "data/erros/TrataErros.h"
 
 #include "data/dataset/ClientDataSet.h"
 #include "data/firebird/ConexaoFirebird.h"

@@ -1,6 +1,6 @@
-#include "app/screens/InteracaoQt.h"
+#include "core/screens/InteracaoQt.h"
 
-#include "app/screens/TFrmAguarde.h"
+#include "core/screens/TFrmAguarde.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
-#include "app/screens/ErroPadrao.h"
+#include "core/screens/ErroPadrao.h"
 
-#include "app/Erro.h"
-#include "app/Interacao.h"
+#include "core/Erro.h"
+#include "core/Interacao.h"
 
 void mostrarErroPadrao(const std::exception &erro)
 {

@@ -1,7 +1,7 @@
 // Which VORN.INI a user reads: the program folder's, or on a terminal server a private copy
 // under APPDATA/Morvane/VORN_8 made once from the program's.
-#include "app/config/VornIni.h"
-#include "app/test_config_ambiente.h"
+#include "core/config/VornIni.h"
+#include "core/test_config_ambiente.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Locations derived from VORN.INI: every code in server and local mode, with the Windows
 // workstation separator "\" and the Linux one "/", the folders some codes create, and the
 // errors of a bad year or code.
-#include "app/config/CaminhoDB.h"
-#include "app/test_config_ambiente.h"
+#include "core/config/CaminhoDB.h"
+#include "core/test_config_ambiente.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "app/config/CaminhoDB.h"
+#include "core/config/CaminhoDB.h"
 
-#include "app/config/ArquivoIni.h"
-#include "app/config/VornIni.h"
+#include "core/config/ArquivoIni.h"
+#include "core/config/VornIni.h"
 
 #include <QDir>
 #include <span>

@@ -1,6 +1,6 @@
 // View look and edit look of a window: which controls are enabled in each, on a real window
 // under the offscreen platform.
-#include "app/screens/AparenciaEdicao.h"
+#include "core/screens/AparenciaEdicao.h"
 
 #include <QApplication>
 #include <QCheckBox>

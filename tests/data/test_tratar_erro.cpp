@@ -1,6 +1,6 @@
 // Error texts of the accounting database against the boxes the user sees, in order.
-#include "app/Erro.h"
-#include "app/erros/TrataErros.h"
+#include "core/Erro.h"
+#include "data/erros/TrataErros.h"
 #include "support/InteracaoGravada.h"
 
 #include <gtest/gtest.h>

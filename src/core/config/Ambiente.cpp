@@ -1,4 +1,4 @@
-#include "app/config/Ambiente.h"
+#include "core/config/Ambiente.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/screens/LigacaoCampos.h"
+#include "data/screens/LigacaoCampos.h"
 
 #include "data/dataset/ClientDataSet.h"
 
