@@ -1,4 +1,9 @@
-/* Owner of the database (exactly one row) and the entities of the municipality. */
+/* Owner of the database (exactly one row) and the entities of the municipality.
+   MEXER, the fiscal year, is kept as its four digits of text: queries paste it into dates
+   ('01.01.'||MEXER), take its digits (SUBSTRING), compare it with EXTRACT(YEAR ...) and with
+   the years kept as text (PR_LEIATO.ANOINICIAL = (SELECT MEXER FROM CADCLI)); an INTEGER would
+   turn that last comparison into a conversion of every ANOINICIAL, which fails on an empty one.
+   Arithmetic on the year is done after a CAST. */
 CREATE TABLE CADCLI (
   CLNT1        VARCHAR(100),
   ENDERE       VARCHAR(100),
@@ -10,6 +15,10 @@ CREATE TABLE CADCLI (
   BLOQMSG      VARCHAR(500)
 );
 
+/* The mandates of the persons who answer for an entity (INIMANDATO_..., FIMMANDATO_...) are
+   kept as years, not dates: the layouts send them as the year followed by "-01-01" or "-12-31"
+   and compare the end with the fiscal year, which a number does whatever the fiscal year's
+   type. */
 CREATE TABLE TABEMPRESA (
   EMPRESA            INTEGER NOT NULL,
   NOME               VARCHAR(100),
@@ -29,8 +38,8 @@ CREATE TABLE TABEMPRESA (
   FONE_AUTORID       VARCHAR(20),
   FILIACAO_AUTORID   VARCHAR(150),
   EMAIL_AUTORID      VARCHAR(100),
-  INIMANDATO_AUTORID DATE,
-  FIMMANDATO_AUTORID DATE,
+  INIMANDATO_AUTORID INTEGER,
+  FIMMANDATO_AUTORID INTEGER,
   CARGO_AUTORID      VARCHAR(60),
   UF_AUTORID         CHAR(2),
   CEP_AUTORID        VARCHAR(9),
@@ -43,8 +52,8 @@ CREATE TABLE TABEMPRESA (
   END_CONT           VARCHAR(100),
   FILIACAO_CONT      VARCHAR(150),
   EMAIL_CONT         VARCHAR(100),
-  INIMANDATO_CONT    DATE,
-  FIMMANDATO_CONT    DATE,
+  INIMANDATO_CONT    INTEGER,
+  FIMMANDATO_CONT    INTEGER,
   CRC_CONT           VARCHAR(20),
   UF_CRC_CONT        CHAR(2),
   NOME_TESOU         VARCHAR(100),
@@ -55,8 +64,8 @@ CREATE TABLE TABEMPRESA (
   FILIACAO_TESOU     VARCHAR(150),
   EMAIL_TESOU        VARCHAR(100),
   CARGO_TESOU        VARCHAR(60),
-  INIMANDATO_TESOU   DATE,
-  FIMMANDATO_TESOU   DATE,
+  INIMANDATO_TESOU   INTEGER,
+  FIMMANDATO_TESOU   INTEGER,
   NOME_ORDENA        VARCHAR(100),
   CPF_ORDENA         VARCHAR(14),
   RG_ORDENA          VARCHAR(20),
@@ -65,8 +74,8 @@ CREATE TABLE TABEMPRESA (
   FILIACAO_ORDENA    VARCHAR(150),
   EMAIL_ORDENA       VARCHAR(100),
   CARGO_ORDENA       VARCHAR(60),
-  INIMANDATO_ORDENA  DATE,
-  FIMMANDATO_ORDENA  DATE,
+  INIMANDATO_ORDENA  INTEGER,
+  FIMMANDATO_ORDENA  INTEGER,
   MATR_ORDENA        VARCHAR(20),
   NOME_FINAN         VARCHAR(100),
   CPF_FINAN          VARCHAR(14),
@@ -76,8 +85,8 @@ CREATE TABLE TABEMPRESA (
   FILIACAO_FINAN     VARCHAR(150),
   EMAIL_FINAN        VARCHAR(100),
   CARGO_FINAN        VARCHAR(60),
-  INIMANDATO_FINAN   DATE,
-  FIMMANDATO_FINAN   DATE,
+  INIMANDATO_FINAN   INTEGER,
+  FIMMANDATO_FINAN   INTEGER,
   CONSTRAINT PK_TABEMPRESA PRIMARY KEY (EMPRESA)
 );
 

@@ -46,7 +46,8 @@ void executarCadastros(GeradorArquivos &g)
 }
 
 // The executive (entity 1, court code 1001, accountant's mandate 2013-2016) and the chamber
-// (entity 2, 1002, mandate ending in 2014). Runs of March 2014 for the executive unless a test
+// (entity 2, 1002, mandate ending in 2014); the mandates are kept as years, as the accounting
+// database keeps them. Runs of March 2014 for the executive unless a test
 // says otherwise; every registry layout selected.
 class Cadastros : public ::testing::Test {
 protected:
@@ -55,9 +56,9 @@ protected:
         base.executar(
             "INSERT INTO CADCLI (CLNT1, MEXER) VALUES ('MUNICÍPIO DE TESTE', '2014');"
             "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, CPF_CONT, INIMANDATO_CONT, FIMMANDATO_CONT) "
-            "VALUES (1, 'PREFEITURA', '1', '1001', '987.654.321-00', '2013-01-01', '2016-12-31');"
+            "VALUES (1, 'PREFEITURA', '1', '1001', '987.654.321-00', 2013, 2016);"
             "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, CPF_CONT, INIMANDATO_CONT, FIMMANDATO_CONT) "
-            "VALUES (2, 'CÂMARA', '2', '1002', '390.533.447-05', '2011-01-01', '2014-12-31')");
+            "VALUES (2, 'CÂMARA', '2', '1002', '390.533.447-05', 2011, 2014)");
         QDir().mkpath(base.pasta() + "saida");
         for (const EntradaRotina &e : GERA_CADASTROS().escritores)
             selecao.definir(e.layout, true);

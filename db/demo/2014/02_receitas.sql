@@ -1,9 +1,9 @@
-/* Revenue codes and application codes; one application code is still without its court source,
-   so that the start-up warning shows on the demo. */
+/* Revenue codes and application codes, each application code related to its court source, so
+   that the program starts without the warning of codes without one. */
 INSERT INTO RECTAB (CODRE, DESCR, TIPO, ENVIADO_TCE) VALUES ('1.1.1.2.02.00.00.00.00', 'IMPOSTO PREDIAL E TERRITORIAL URBANO', 'A', 'N');
 INSERT INTO RECTAB (CODRE, DESCR, TIPO, ENVIADO_TCE) VALUES ('1.1.1.2.02.00.00', 'IPTU', 'S', 'N');
 INSERT INTO RECTAB (CODRE, DESCR, TIPO, ENVIADO_TCE) VALUES ('1.7.2.1.01.02.00.00.00', 'COTA-PARTE DO FPM', 'A', 'N');
 
 INSERT INTO VINCODIGO (VINCODIGO, DESCR, VINCODIGO_TCE2, ENVIADO_TCE) VALUES ('00000', 'RECURSOS ORDINÁRIOS (LIVRES)', '00000', 'N');
 INSERT INTO VINCODIGO (VINCODIGO, DESCR, VINCODIGO_TCE2, ENVIADO_TCE) VALUES ('00103', 'SAÚDE - RECEITAS VINCULADAS (EC 29/00 - 15%)', '00103', 'N');
-INSERT INTO VINCODIGO (VINCODIGO, DESCR, VINCODIGO_TCE2, ENVIADO_TCE) VALUES ('00999', 'CONVÊNIO A CLASSIFICAR', NULL, 'N');
+INSERT INTO VINCODIGO (VINCODIGO, DESCR, VINCODIGO_TCE2, ENVIADO_TCE) VALUES ('00999', 'RECURSOS DE CONVÊNIOS', '999', 'N');

@@ -32,9 +32,10 @@ INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, TOTOR) VALUES (2, 1, '1.7.2.1.
 INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, TOTOR) VALUES (3, 1, '9.1.7.2.1.01.02.00.00', 'N', -700000.00);
 INSERT INTO RECALP (CODIGO, FICHA, DTLAN, VALOR) VALUES (1, 1, '2014-03-14', 20000.00);
 
-/* Court sources of the application codes ('00999' stays without one). */
+/* Court sources of the application codes. */
 INSERT INTO PR_ASSOCIAFONTES (CODIGO, FONTE) VALUES (0, '00000');
 INSERT INTO PR_ASSOCIAFONTES (CODIGO, FONTE) VALUES (103, '00103');
+INSERT INTO PR_ASSOCIAFONTES (CODIGO, FONTE) VALUES (999, '00999');
 
 /* Fiscal documents: invoices of the material and of the mower, a receipt-less measurement in
    January and February, and the March measurement with its short invoice. */

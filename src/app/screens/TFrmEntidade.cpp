@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -63,6 +65,18 @@ const QHash<QString, QString> &mensagensCpf()
         {QStringLiteral("CPF_FINAN"), QStringLiteral("Campo CPF DO SECRETÁRIO DE FINANÇAS Inválido!")},
     };
     return m;
+}
+
+// The mandates are kept as years (INIMANDATO_..., FIMMANDATO_...): four digits, nothing else.
+bool campoDeMandato(const QString &campo)
+{
+    return campo.startsWith(QLatin1String("INIMANDATO_")) || campo.startsWith(QLatin1String("FIMMANDATO_"));
+}
+
+bool anoValido(const QString &texto)
+{
+    static const QRegularExpression anoDoMandato(QStringLiteral("^(19|20)\\d\\d$"));
+    return texto.trimmed().isEmpty() || anoDoMandato.match(texto.trimmed()).hasMatch();
 }
 
 // Labels of the fields: those of the entity's own page, then by the prefix of the person fields.
@@ -173,7 +187,13 @@ QWidget *TFrmEntidade::criarControle(const QString &campo)
         combo->addItems(UFS);
         controle = combo;
     } else {
-        controle = new QLineEdit;
+        auto *edit = new QLineEdit;
+        if (campoDeMandato(campo)) {
+            edit->setMaxLength(4);
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), edit));
+            edit->setPlaceholderText(QStringLiteral("AAAA"));
+        }
+        controle = edit;
     }
     controle->setObjectName(campo);
     controle->installEventFilter(this);
@@ -272,6 +292,8 @@ void TFrmEntidade::BtnAlterarClick()
 // Saved in TD: all or nothing. A refusal of the database was already explained by Tratar_Erro.
 void TFrmEntidade::BtnConfirmaClick()
 {
+    if (!mandatosValidos())
+        return;
     ClientDataSet &cds = entidades();
     const auto estado = cds.estado();
     if (estado == ClientDataSet::Estado::Editando || estado == ClientDataSet::Estado::Inserindo) {
@@ -305,6 +327,28 @@ void TFrmEntidade::BtnFecharClick()
     if (DM().TD.ativa())
         DM().TD.desfazer();
     mostrarRegistro();
+}
+
+// A mandate that is not a year is pointed out before anything is saved; the window stays in
+// the edit look on that field.
+bool TFrmEntidade::mandatosValidos()
+{
+    for (int p = 0; p < paginas().size(); ++p) {
+        for (const QString &campo : paginas()[p].campos) {
+            QLineEdit *ano = edit(campo);
+            if (!campoDeMandato(campo) || anoValido(ano->text()))
+                continue;
+            interacao().mensagem(QStringLiteral("Atenção"),
+                                 QStringLiteral("Campo %1 (%2) inválido: \"%3\".\rInforme o ano com quatro dígitos, "
+                                                "por exemplo 2013.")
+                                     .arg(rotulo(campo).toUpper(), paginas()[p].titulo, ano->text()),
+                                 Icone::Aviso);
+            Page->setCurrentIndex(p);
+            ano->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TFrmEntidade::eventFilter(QObject *objeto, QEvent *evento)

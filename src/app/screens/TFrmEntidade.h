@@ -47,6 +47,7 @@ private:
     void mostrarRegistro();
     bool teclaDeNavegacao(QWidget *controle, int tecla);
     void CpfExit(QLineEdit *edit);
+    bool mandatosValidos();
 
     LigacaoCampos ligacao;
     QHash<QString, QWidget *> controles;  // by field name

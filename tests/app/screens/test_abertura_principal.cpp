@@ -128,6 +128,18 @@ TEST_F(AberturaPrincipal, FolhaApareceAPartirDe2015SemAviso)
     EXPECT_TRUE(gravada.gravadas.isEmpty());
 }
 
+// The demo municipality relates every application code to its court source: its start warns
+// of nothing.
+TEST_F(AberturaPrincipal, DemonstracaoAbreSemAvisos)
+{
+    base.carregarDemonstracao();
+    TFrmPrincipalVarquel janela{RegistroModulos()};
+    janela.show();
+    QTest::qWait(50);
+    EXPECT_EQ(janela.Exerc->text(), QStringLiteral("EXERC:2014"));
+    EXPECT_TRUE(gravada.gravadas.isEmpty());
+}
+
 TEST(GrupoFolha, PorExercicio)
 {
     EXPECT_FALSE(mostraGrupoFolha(QStringLiteral("2014")));

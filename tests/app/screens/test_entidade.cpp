@@ -156,3 +156,48 @@ TEST_F(Entidade, CpfInvalidoAvisaAoSairDoCampo)
     janela.BtnConfirma->click();  // an invalid CPF is still saved
     EXPECT_EQ(noBanco(QStringLiteral("CPF_CONT"), 1), QStringLiteral("111.444.777-00"));
 }
+
+// The mandates are years: four digits are saved as the year, an empty field as NULL, anything
+// else is refused with a message that names the field, and nothing is saved.
+TEST_F(Entidade, MandatoEditadoComoAnoDeQuatroDigitos)
+{
+    struct Caso {
+        const char *campo;
+        QString texto;
+        QString gravado;   // as the database then holds it
+        QString mensagem;  // empty: saved without a word
+    };
+    const Caso casos[] = {
+        {"INIMANDATO_CONT", QStringLiteral("2013"), QStringLiteral("2013"), QString()},
+        {"FIMMANDATO_CONT", QStringLiteral("2016"), QStringLiteral("2016"), QString()},
+        {"FIMMANDATO_TESOU", QString(), QStringLiteral("nulo"), QString()},
+        {"INIMANDATO_FINAN", QStringLiteral("13"), QStringLiteral("nulo"),
+         QStringLiteral("Campo INÍCIO DO MANDATO (Secretário de Finanças) inválido: \"13\".\r"
+                        "Informe o ano com quatro dígitos, por exemplo 2013.")},
+        {"FIMMANDATO_AUTORID", QStringLiteral("0213"), QStringLiteral("nulo"),
+         QStringLiteral("Campo FIM DO MANDATO (Dados Autoridade) inválido: \"0213\".\r"
+                        "Informe o ano com quatro dígitos, por exemplo 2013.")},
+    };
+    base.executar(QStringLiteral("UPDATE TABEMPRESA SET FIMMANDATO_TESOU = 2012 WHERE EMPRESA = 1"));
+    janela.FormShow();
+    EXPECT_EQ(janela.edit(QStringLiteral("FIMMANDATO_TESOU"))->text(), QStringLiteral("2012"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.campo);
+        gravada.gravadas.clear();
+        janela.BtnAlterar->click();
+        QLineEdit *ano = janela.edit(QLatin1String(c.campo));
+        ano->setText(c.texto);
+        janela.BtnConfirma->click();
+        EXPECT_EQ(noBanco(QStringLiteral("COALESCE(CAST(%1 AS VARCHAR(11)), 'nulo')").arg(c.campo), 1), c.gravado);
+        if (c.mensagem.isEmpty()) {
+            EXPECT_TRUE(gravada.gravadas.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(gravada.gravadas.size(), 1);
+        EXPECT_EQ(gravada.gravadas[0].titulo, QStringLiteral("Atenção"));
+        EXPECT_EQ(gravada.gravadas[0].texto, c.mensagem);
+        EXPECT_TRUE(janela.BtnConfirma->isEnabled()) << "continua em edição";
+        EXPECT_EQ(janela.Page->currentWidget(), ano->parentWidget());
+        janela.BtnFechar->click();  // cancelling goes back to the view look
+    }
+}

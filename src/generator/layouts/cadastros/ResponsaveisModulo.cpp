@@ -5,8 +5,8 @@
 // The responsibility code of a module is the entity's number in two digits, the last two digits
 // of the fiscal year and the module in two digits: entity 1 in 2014, module 3 gives 011403.
 //
-// The mandate's start and end are kept as dates (TABEMPRESA.INIMANDATO_CONT, FIMMANDATO_CONT);
-// the court wants their years, written as the first and the last day of the year.
+// The mandate's start and end are kept as years (TABEMPRESA.INIMANDATO_CONT, FIMMANDATO_CONT);
+// the court wants dates: the first day of the starting year and the last day of the ending one.
 #include "data/Sql.h"
 #include "generator/EscritorLayout.h"
 #include "generator/GeradorArquivos.h"
@@ -41,7 +41,7 @@ QString sqlDaEntidadePorModulo(const ValoresExecucao &v, const QString &colunas,
 QString sqlNomeacao(const ValoresExecucao &v)
 {
     return sqlDaEntidadePorModulo(v,
-                         QStringLiteral("'2' AS TIPODOC, EXTRACT(YEAR FROM A.INIMANDATO_CONT) AS DTINI, %1 AS CPF,"
+                         QStringLiteral("'2' AS TIPODOC, A.INIMANDATO_CONT AS DTINI, %1 AS CPF,"
                                         " '3' AS TIPOPESSOA")
                              .arg(semPontuacao(QStringLiteral("A.CPF_CONT"))),
                          v.mes + QStringLiteral(" = '01'"));
@@ -49,8 +49,8 @@ QString sqlNomeacao(const ValoresExecucao &v)
 
 QString sqlFimDoMandato(const ValoresExecucao &v)
 {
-    return sqlDaEntidadePorModulo(v, QStringLiteral("EXTRACT(YEAR FROM A.FIMMANDATO_CONT) AS DTFIM"),
-                         v.mes + QStringLiteral(" = '12' AND EXTRACT(YEAR FROM A.FIMMANDATO_CONT) = ")
+    return sqlDaEntidadePorModulo(v, QStringLiteral("A.FIMMANDATO_CONT AS DTFIM"),
+                         v.mes + QStringLiteral(" = '12' AND A.FIMMANDATO_CONT = ")
                              + sqlTexto(v.Mexer));
 }
 
