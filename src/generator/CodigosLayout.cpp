@@ -49,6 +49,12 @@ std::vector<CampoLayout> camposDasPartes(const QString &coluna, const std::vecto
 
 QString codigoLeiAto(const QString &vornCodigo, const QString &tabela, const QString &Mexer)
 {
+    // The registry keys an act by its number in its own table: an empty or non-numeric key
+    // ("", "15/2014") names no act.
+    bool numero = false;
+    vornCodigo.trimmed().toLongLong(&numero);
+    if (!numero)
+        return QString();
     ConsultaDM &leiAto = DM().CdsLeiAto;
     if (!leiAto.ativo())
         leiAto.reabrir();

@@ -59,6 +59,8 @@ TEST_F(CodigoLeiAto, ChaveDeNumeroTabelaNaoExcluidoEAno)
         {"56", "PPA_CADASTRO", ""},  // excluded from the registry
         {"57", "PPA_CADASTRO", ""},  // first applied in another year
         {"99", "PPA_CADASTRO", ""},  // not in the registry
+        {"", "PPA_CADASTRO", ""},         // no act number
+        {"55/2014", "PPA_CADASTRO", ""},  // not an act number of the registry
     };
     for (const auto &[numero, tabela, codigo] : casos)
         EXPECT_EQ(codigoLeiAto(numero, tabela, "2014"), codigo) << numero << " " << tabela;

@@ -57,7 +57,8 @@ QString remedioLeiAto(const Registro &r)
 Condicao anoAplicacaoForaDoQuadrienio()
 {
     return Condicao([](const Registro &r) {
-        const qint64 anoAplic = r.campo(QStringLiteral("ANO_APLIC")).comoInteiro();
+        // The year of application is kept as text: an empty one is no year, and the rule fails.
+        const qint64 anoAplic = r.campo(QStringLiteral("ANO_APLIC")).comoTexto().trimmed().toLongLong();
         return exercicioDoBanco() != QString::number(anoAplic + 3);
     });
 }
