@@ -16,9 +16,9 @@ CREATE TABLE CADCLI (
 );
 
 /* The mandates of the persons who answer for an entity (INIMANDATO_..., FIMMANDATO_...) are
-   kept as years, not dates: the layouts send them as the year followed by "-01-01" or "-12-31"
-   and compare the end with the fiscal year, which a number does whatever the fiscal year's
-   type. */
+   years, not dates: the layouts send the year followed by "-01-01" or "-12-31" and compare the
+   end of the accountant's mandate with the fiscal year. The type is left open; INTEGER serves
+   every one of those uses and lets the entity screen hold nothing but a year. */
 CREATE TABLE TABEMPRESA (
   EMPRESA            INTEGER NOT NULL,
   NOME               VARCHAR(100),

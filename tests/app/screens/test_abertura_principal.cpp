@@ -92,8 +92,8 @@ const QStringList ordensIniciais{QStringLiteral("1 S 2014-03-10"), QStringLitera
 TEST_F(AberturaPrincipal, JanelaMostraClienteAvisaNormalizaEEscondeFolhaEm2014)
 {
     cliente(QStringLiteral("2014"));
-    base.executar(QStringLiteral("INSERT INTO VINCODIGO (VINCODIGO, VINCODIGO_TCE2) VALUES ('01000', '');"
-                                 "INSERT INTO VINCODIGO (VINCODIGO, VINCODIGO_TCE2) VALUES ('02000', '100');"
+    base.executar(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGO_TCE2) VALUES ('01', '01000', '');"
+                                 "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGO_TCE2) VALUES ('01', '02000', '100');"
                                  "INSERT INTO CADLIC (NUMLIC, ENVIOTCE) VALUES (1, 'N');"
                                  "INSERT INTO CADLIC (NUMLIC, ENVIOTCE) VALUES (2, 'S');"
                                  "INSERT INTO CADLIC (NUMLIC, ENVIOTCE) VALUES (3, '03');"
@@ -119,7 +119,7 @@ TEST_F(AberturaPrincipal, JanelaMostraClienteAvisaNormalizaEEscondeFolhaEm2014)
 TEST_F(AberturaPrincipal, FolhaApareceAPartirDe2015SemAviso)
 {
     cliente(QStringLiteral("2015"));
-    base.executar(QStringLiteral("INSERT INTO VINCODIGO (VINCODIGO, VINCODIGO_TCE2) VALUES ('01000', '100')"));
+    base.executar(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGO_TCE2) VALUES ('01', '01000', '100')"));
     TFrmPrincipalVarquel janela{RegistroModulos()};
     janela.show();
     QTest::qWait(50);

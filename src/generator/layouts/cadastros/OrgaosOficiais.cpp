@@ -35,7 +35,7 @@ const QString sqlOrgaos = QStringLiteral(
     "  CASE WHEN A.TIPOORGAO = 4 THEN ''\r\n"
     "       ELSE COALESCE((SELECT FIRST 1 CAST(L.CODIGO AS VARCHAR(11)) FROM PR_LEIATO L\r\n"
     "                      WHERE L.TB = 'PR_ORGAOOFICIAL' AND L.ESCOPO_COD = 17\r\n"
-    "                        AND L.VORN_CODIGO = CAST(A.CODIGO AS VARCHAR(11))\r\n"
+    "                        AND L.VORN_CODIGO = A.CODIGO\r\n"
     "                      ORDER BY L.CODIGO), '') END AS CODLEI,\r\n"
     "  A.OBS\r\n"
     "FROM PR_ORGAOOFICIAL A\r\n"

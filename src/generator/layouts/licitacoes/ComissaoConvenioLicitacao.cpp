@@ -72,7 +72,7 @@ QString sqlConvenios(const ValoresExecucao &v, const QString &colunaSeq, const Q
         + QStringLiteral("\r\nFROM CADPROLIC A\r\n"
                          "INNER JOIN CADLIC B ON B.NUMLIC = A.NUMLIC\r\n"
                          "INNER JOIN DESDIS C ON C.FICHA = A.FICHA\r\n"
-                         "INNER JOIN VINCODIGO D ON D.VINCODIGO = C.VINCODIGO\r\n"
+                         "INNER JOIN VINCODIGO D ON D.VINGRUPO = C.VINGRUPO AND D.VINCODIGO = C.VINCODIGO\r\n"
                          "INNER JOIN CADCONV F ON F.VINGRUPO = C.VINGRUPO AND F.VINCODIGO = C.VINCODIGO "
                          "AND F.EMPRESA = C.EMPRESA\r\n"
                          "INNER JOIN TABEMPRESA T ON T.EMPRESA = B.EMPRESA\r\n"
