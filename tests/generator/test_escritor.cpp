@@ -312,10 +312,10 @@ TEST_F(Escritor, MarcasDeEnvioSoAparecemQuandoOArquivoFechaCompleto)
 TEST_F(Escritor, FalhaNoMeioDoArquivoDesfazAsMarcasEDeixaOArquivoAbertoParaOCancelamento)
 {
     base.executar(leisAtos(5));
-    base.executar("UPDATE PR_LEIATO SET VORN_CODIGO = 'abc' WHERE CODIGO = 4");
+    base.executar("UPDATE PR_LEIATO SET VORN_LEIATO = CODIGO; UPDATE PR_LEIATO SET VORN_LEIATO = 'abc' WHERE CODIGO = 4");
     Layout layout = layoutDasLeis();
-    layout.sql = "SELECT CODIGO, VORN_CODIGO FROM PR_LEIATO ORDER BY CODIGO";
-    layout.campos = {campo("CODIGO", "N", 4), campo("VORN_CODIGO", "V", 10)};
+    layout.sql = "SELECT CODIGO, VORN_LEIATO FROM PR_LEIATO ORDER BY CODIGO";
+    layout.campos = {campo("CODIGO", "N", 4), campo("VORN_LEIATO", "V", 10)};
     EXPECT_THROW(escreverLayout(gerador, layout), ErroConversao);
     EXPECT_EQ(marcadas(), 0);
     EXPECT_TRUE(gerador.arquivoAberto());
