@@ -1,6 +1,7 @@
 #include "sequences/AtualizacaoSequencias.h"
 
 #include "core/Interacao.h"
+#include "data/firebird/Transacao.h"
 #include "data/modulo/TDM.h"
 #include "sequences/AberturaSequencias.h"
 #include "sequences/RegistroMembros.h"
@@ -45,14 +46,32 @@ bool executarMembro(ExecucaoSequencias &execucao, const MembroSequencia &membro,
     }
 }
 
-void executarMembros(ExecucaoSequencias &execucao, const PedidoAtualizacao &pedido, ResultadoAtualizacao &r)
+// Answers false when a member stopped the sequence.
+bool executarMembrosEmOrdem(ExecucaoSequencias &execucao, const PedidoAtualizacao &pedido, ResultadoAtualizacao &r)
 {
     for (const MembroSequencia &membro : membrosSequencia()) {
         if (membro.nome.isEmpty() || !pedido.membros.contains(membro.nome))
             continue;
         r.membros.append(ResultadoMembro());
         if (!executarMembro(execucao, membro, r.membros.last()))
-            return;
+            return false;
+    }
+    return true;
+}
+
+// The whole month is one transaction across the members: the rows, numbers and last numbers of
+// every member are committed together when all of them ran, and a member that fails or stops
+// (or a killed program) leaves the month of every member as it was before the run.
+void executarMembros(ExecucaoSequencias &execucao, const PedidoAtualizacao &pedido, ResultadoAtualizacao &r)
+{
+    Transacao transacao(execucao.conexao());
+    if (!executarMembrosEmOrdem(execucao, pedido, r))
+        return;   // the destructor rolls the month back
+    try {
+        transacao.confirmar();
+    } catch (const Erro &erro) {
+        execucao.Erros = 1;
+        mensagemSimples(erro.mensagem());
     }
 }
 

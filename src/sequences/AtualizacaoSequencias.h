@@ -5,8 +5,9 @@
 //   1. the entity's court code and type are found by its number; no court code ends the run;
 //   2. a locked month (TRAVA_ENTIDADE) ends the run;
 //   3. nothing ticked ends the run;
-//   4. the members run in order; a member that fails or stops ends the sequence, its text is
-//      shown, the rest are skipped;
+//   4. the members run in order, all in one transaction; a member that fails or stops ends the
+//      sequence, its text is shown, the rest are skipped, and the month of every member is
+//      left as it was before the run;
 //   5. the closing message: success, or error when any member stopped or failed.
 #include "sequences/ExecucaoSequencias.h"
 

@@ -5,6 +5,7 @@
 // kind's key); one routine runs them all through the shared member steps.
 #include "data/firebird/Valor.h"
 #include "sequences/ExecucaoSequencias.h"
+#include "sequences/PassosMembro.h"
 
 #include <QString>
 #include <vector>
@@ -48,10 +49,6 @@ Numeracao executarMembroColuna(ExecucaoSequencias &execucao, const DefinicaoColu
 
 // The three queries of a column member (its gap check, its highest earlier number and its
 // main selection), with their parameters for the run.
-struct ConsultaMembro {
-    QString sql{};
-    Valores parametros;
-};
 ConsultaMembro consultaLacuna(const ExecucaoSequencias &execucao, const DefinicaoColuna &d);
 ConsultaMembro consultaMaiorAnterior(const ExecucaoSequencias &execucao, const DefinicaoColuna &d);
 ConsultaMembro consultaSelecao(const ExecucaoSequencias &execucao, const DefinicaoColuna &d);

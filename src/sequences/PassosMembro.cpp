@@ -7,6 +7,7 @@
 #include "data/firebird/Transacao.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -90,7 +91,10 @@ Numeracao numerarMes(ExecucaoSequencias &execucao, const QString &rotulo, const 
 {
     Aguarde aguarde(tituloAguarde, rotulo, int(registros.size()));
     ConexaoFirebird &conexao = execucao.conexao();
-    Transacao transacao(conexao);
+    // Inside a run the run's transaction holds the month; a member called alone opens its own.
+    std::optional<Transacao> propria;
+    if (!conexao.transacaoAtiva())
+        propria.emplace(conexao);
     const auto comandos = prepararAtualizacoes(conexao, atualizacoes);
     Valores parametros;
     int numero = inicio;
@@ -105,6 +109,7 @@ Numeracao numerarMes(ExecucaoSequencias &execucao, const QString &rotulo, const 
     const Numeracao feita{int(registros.size()), inicio};
     if (feita.registros > 0 && !chave.isEmpty())
         SEQ_GERENCIA(conexao, execucao.IDPESSOA, execucao.MEXER, feita.ultimo(), execucao.MES1, chave);
-    transacao.confirmar();
+    if (propria)
+        propria->confirmar();
     return feita;
 }

@@ -9,7 +9,8 @@
 //
 // Step 3 writes the whole month in one transaction: every record's number and the month's row
 // of PR_SEQGERENCIA are committed together, or, when anything fails, none of them is and the
-// month keeps the numbers it had. Each record is written by one prepared statement executed
+// month keeps the numbers it had. Inside a run of the update the transaction is the run's own,
+// which spans all its members (see AtualizacaoSequencias.h). Each record is written by one prepared statement executed
 // with the number and the record's key as parameters.
 #include "data/firebird/Valor.h"
 #include "sequences/ExecucaoSequencias.h"
@@ -54,6 +55,12 @@ struct RegistroParaNumerar {
 // `chave` is empty). All in one transaction (see above).
 Numeracao numerarMes(ExecucaoSequencias &execucao, const QString &rotulo, const QStringList &atualizacoes,
                      const std::vector<RegistroParaNumerar> &registros, int inicio, const QString &chave);
+
+// A member's query with its parameters for the run.
+struct ConsultaMembro {
+    QString sql{};
+    Valores parametros;
+};
 
 // The first value of a query's first row as an integer (0 when there is no row or it is NULL).
 int primeiroInteiro(ConexaoFirebird &conexao, const QString &sql, const Valores &parametros);

@@ -2,6 +2,7 @@
 
 #include "sequences/AcaoNaoCorrelacionada.h"
 #include "sequences/MembrosColuna.h"
+#include "sequences/MembrosTabela.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ MembroSequencia coluna(const char *caixa, M modulo, const char *nome)
     return membro(caixa, modulo, nome, [definicao](ExecucaoSequencias &e) { return executarMembroColuna(e, *definicao); });
 }
 
+// A member described as data in MembrosTesouraria.cpp or MembrosArrecadacao.cpp.
+MembroSequencia tabela(const char *caixa, M modulo, const char *nome)
+{
+    const DefinicaoTabela *definicao = &definicaoTabela(QString::fromLatin1(nome));
+    return membro(caixa, modulo, nome, [definicao](ExecucaoSequencias &e) { return executarMembroTabela(e, *definicao); });
+}
+
 std::vector<MembroSequencia> criarRegistro()
 {
     return {
@@ -33,19 +41,17 @@ std::vector<MembroSequencia> criarRegistro()
         naoConstruido("Movimento Ação", M::Planejamento, "ATUALIZA_ACAO_ORDCRON"),
         naoConstruido("Movimento Indicador", M::Planejamento, "ATUALIZA_META_ORDCRON"),
         naoConstruido("Diário Contabilidade", M::Contabilidade, "ATUALIZA_DIARIOCONTABILIDADE"),
-        naoConstruido("Movimento Diário Caixa", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCAIXA"),
-        naoConstruido("Movimento Diário Conta Bancária", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCONTABANCARIA"),
-        naoConstruido("Movimento Diário Conta Bancária (Estorno)", M::Tesouraria,
-                      "ATUALIZA_MOVIMENTODIARIOCONTABANCARIAEST"),
-        naoConstruido("Movimento Diário Caixa (Estorno)", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCAIXAEST"),
+        tabela("Movimento Diário Caixa", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCAIXA"),
+        tabela("Movimento Diário Conta Bancária", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCONTABANCARIA"),
+        tabela("Movimento Diário Conta Bancária (Estorno)", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCONTABANCARIAEST"),
+        tabela("Movimento Diário Caixa (Estorno)", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCAIXAEST"),
         membro("Ação Não Correlacionada", M::Planejamento, "ATUALIZA_ACAO_ORDCRON_NCORR", ATUALIZA_ACAO_ORDCRON_NCORR),
         naoConstruido("Pagamentos", M::Tesouraria, "ATUALIZA_PAGAMENTOS_ORDCRON_2013"),
         naoConstruido("Pagamentos (Estorno)", M::Tesouraria, "ATUALIZA_PAGAMENTOS_ORDCRON_AN2013"),
         naoConstruido("Movimento Realizável", M::Tesouraria, "ATUALIZA_MOVIMENTOREALIZAVEL"),
-        naoConstruido("Depósitos e Valores Restituíveis do Passivo", M::Tesouraria, "ATUALIZA_DEPOS_RESTITU_ORDCRO"),
-        naoConstruido("Depósitos e Valores Restituíveis do Passivo (Estorno)", M::Tesouraria,
-                      "ATUALIZA_DEPOSRESTITU_EST"),
-        naoConstruido("Transferência Financeira", M::Tesouraria, "ATUALIZA_TRANSFERENCIAFINANCEIRA"),
+        tabela("Depósitos e Valores Restituíveis do Passivo", M::Tesouraria, "ATUALIZA_DEPOS_RESTITU_ORDCRO"),
+        tabela("Depósitos e Valores Restituíveis do Passivo (Estorno)", M::Tesouraria, "ATUALIZA_DEPOSRESTITU_EST"),
+        tabela("Transferência Financeira", M::Tesouraria, "ATUALIZA_TRANSFERENCIAFINANCEIRA"),
         coluna("Aditivo de Convênio", M::Outros, "ATUALIZA_ADITCONV"),
         coluna("Intervenção", M::Outros, "ATUALIZA_INTERVENCAO"),
         coluna("Movimentação de Bens", M::Patrimonio, "ATUALIZA_MOVBEM"),
@@ -55,8 +61,8 @@ std::vector<MembroSequencia> criarRegistro()
         naoConstruido("Baixa de Dívida Fundada (Estorno)", M::Contabilidade, "ATUALIZA_ESTORNOBAIXADIVIDA2014"),
         naoConstruido("Movimento Programa", M::Planejamento, "ATUALIZA_MOVIMENTO_PROGRAMA"),
         naoConstruido("Consumo de Combustível", M::Patrimonio, "ATUALIZA_CONSUMOCOMBUSTIVEL"),
-        naoConstruido("Diário de Arrecadação", M::Tesouraria, "ATUALIZA_DIARIOARRECADACAO"),
-        naoConstruido("Diário de Arrecadação (Estorno)", M::Tesouraria, "ATUALIZA_ESTORNODIARIOARRECADACAO"),
+        tabela("Diário de Arrecadação", M::Tesouraria, "ATUALIZA_DIARIOARRECADACAO"),
+        tabela("Diário de Arrecadação (Estorno)", M::Tesouraria, "ATUALIZA_ESTORNODIARIOARRECADACAO"),
         naoConstruido("Conciliação", M::Tesouraria, "ATUALIZA_CONCILIACAO"),
         // Counts as a choice but starts nothing: reversals travel inside "Transferência Financeira".
         membro("Transferência Financeira (Estorno)", M::Tesouraria, "", {}),
