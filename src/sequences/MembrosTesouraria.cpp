@@ -197,7 +197,7 @@ QString selecaoParte(const ParteDiario &p, Diario diario)
     const QString colunas = banco ? QStringLiteral("O.CONTA AS CONTA")
                                   : QStringLiteral("K.VINCODIGO AS VINCODIGO, O.DTLAN AS DTDOC, ") + p.contrapartida;
     return QStringLiteral("SELECT %1, O.DTLAN AS DTLAN, O.REG AS ORDCAIREG, K.BALCO_TCE AS BALCO_TCE,"
-                          " CAST(:ANO AS INTEGER) AS ANOAPLIC, %2, CAST(%3 AS VARCHAR(2)) AS TIPOOPER, %4, %5, %6")
+                          " CAST(:ANO AS INTEGER) AS ANOAPLIC, %2, CAST(TRIM(%3) AS VARCHAR(2)) AS TIPOOPER, %4, %5, %6")
                .arg(entidadeAnoMes, colunas, banco ? p.codigoBanco : p.codigoCaixa, p.valores,
                     banco ? p.marcasBanco : p.marcasCaixa, p.empenho)
         + lancamentosDoMes + p.origem + doMes + (banco ? semSaldoDeBalanco + contaBancaria : contaCaixa) + p.filtros
@@ -303,7 +303,7 @@ QString selecaoDepositosRecebidos()
     return QStringLiteral(
                "SELECT E.CODAUDESP AS IDPESSOA, RD.BALCO_TCE AS BALCO, RD.FICHA AS FICHA, CAST(:ANO AS INTEGER) AS ANO,"
                " CASE WHEN BD.EXTRA = 'N' THEN '1' ELSE '2' END AS TIPO_DEPOSRESTITU, RD.VINCODIGO AS FONTE,"
-               " CAST(:ANO AS INTEGER) AS ANOAPLICPLANO, %1, RC.DATAE AS DTLAN, RC.VALOR AS VALOR,"
+               " CAST(:ANO AS INTEGER) AS ANOAPLICPLANO, %1, CAST(RC.DATAE AS DATE) AS DTLAN, RC.VALOR AS VALOR,"
                " RC.HISTO AS NOTAS, %2 AS SEQ_BANCOCAIXA, RC.NUMREC AS RECEIT, RC.PKEMP AS PKEMP,"
                " RC.NUMSUB AS NUMSUB, CASE WHEN BD.EXTRA = 'N' THEN DR.NEMPG ELSE 0 END AS NEMPG,"
                " CASE WHEN BD.EXTRA = 'N' THEN EXTRACT(YEAR FROM DR.DATAE) END AS ANO_NEMPG,"

@@ -123,8 +123,8 @@ protected:
 
     void janeiroEFevereiro(const QStringList &membros)
     {
-        ASSERT_TRUE(atualizar("01", membros).sucesso());
-        ASSERT_TRUE(atualizar("02", membros).sucesso());
+        ASSERT_TRUE(atualizar("01", membros).sucesso()) << gravada.textos().join('\n').toStdString();
+        ASSERT_TRUE(atualizar("02", membros).sucesso()) << gravada.textos().join('\n').toStdString();
     }
 };
 
