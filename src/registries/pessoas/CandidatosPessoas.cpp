@@ -6,6 +6,7 @@
 #include "data/format/Funcoes.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -64,8 +65,12 @@ QSet<QString> documentosDoRegistro(ConexaoFirebird &conexao)
 void analisarCandidatos(ListaCandidatos &lista)
 {
     auto &cands = lista.candidatos;
-    std::stable_sort(cands.begin(), cands.end(),
-                     [](const CandidatoPessoa &a, const CandidatoPessoa &b) { return a.CNPJCREDOR < b.CNPJCREDOR; });
+    // By document, then type and name, so that the row marked as the repetition does not depend
+    // on the order the database happened to return: of a person and a company with the same
+    // digits, the person comes first.
+    std::stable_sort(cands.begin(), cands.end(), [](const CandidatoPessoa &a, const CandidatoPessoa &b) {
+        return std::tie(a.CNPJCREDOR, a.TIPODOC, a.NOME) < std::tie(b.CNPJCREDOR, b.TIPODOC, b.NOME);
+    });
     lista.repetidos.clear();
     Aguarde aguarde(aguardeTitulo, QStringLiteral("Analisando inconsistência de duplicidade de documento."),
                     static_cast<int>(cands.size()));

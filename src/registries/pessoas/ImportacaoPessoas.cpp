@@ -24,6 +24,7 @@ QString motivoDaRejeicao(const ListaCandidatos &lista, const CandidatoPessoa &c)
     return QStringLiteral("não marcada para importação");
 }
 
+// A field the source left empty is stored as NULL (the payroll persons have no address).
 Valor textoOuNulo(const QString &texto)
 {
     return texto.isEmpty() ? Valor() : Valor(texto);
@@ -34,7 +35,8 @@ Valores valoresDaLinha(const CandidatoPessoa &c)
     QString cep = c.CEP;
     cep.remove(QLatin1Char('.')).remove(QLatin1Char('-'));
     const QString folha = c.ORIGEM == fonteFolha ? QStringLiteral("S") : QStringLiteral("N");
-    return {c.TIPODOC, c.CNPJCREDOR, c.NOME, c.ENDER, textoOuNulo(c.IBGE), c.UF, cep, folha};
+    return {c.TIPODOC, c.CNPJCREDOR, c.NOME, textoOuNulo(c.ENDER), textoOuNulo(c.IBGE), textoOuNulo(c.UF),
+            textoOuNulo(cep), folha};
 }
 
 // Sorts every candidate into added, already registered or rejected; answers the rows to add.
