@@ -3,6 +3,7 @@
 #include "app/screens/TFrmEntidade.h"
 #include "app/screens/TfrmCaminhoNotas.h"
 #include "generator/screens/TFrmGeraArquivos.h"
+#include "registries/screens/ModulosCadastros.h"
 #include "sequences/screens/ModulosSequencias.h"
 #include "validation/screens/VisualizadorRelatorio.h"
 
@@ -13,6 +14,7 @@ RegistroModulos modulosDoPrograma()
     r.ligar(QStringLiteral("sbNotas"), [](QWidget *pai) { return new TfrmCaminhoNotas(pai); });
     r.ligar(QStringLiteral("SmGeraTXT"), [](QWidget *pai) { return new TFrmGeraArquivos(pai); });
     ligarModulosSequencias(r);
+    ligarModulosCadastros(r);
     ligarMenuLog(r);
     return r;
 }
