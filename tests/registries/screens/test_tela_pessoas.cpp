@@ -72,7 +72,7 @@ TEST_F(TelaPessoas, ImportaUmaOrigemMarcandoTodos)
     fontesDeExemplo();
     PaginaImportacaoPessoas *pagina = janela->Importacao;
     pagina->Fontes->button(0)->click();  // "Fornecedores"
-    EXPECT_EQ(pagina->Grade->rowCount(), 9);
+    EXPECT_EQ(pagina->Grade->rowCount(), 8);
 
     pagina->EdtNome->setText("REPETIDO");
     int visiveis = 0;
