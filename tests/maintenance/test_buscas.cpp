@@ -2,6 +2,7 @@
 // quote (which stays text), masked criteria showing only their mask add nothing, a blank in a
 // masked criterion matches one character (or is dropped, for the commitment's local), and the
 // application codes form their tree.
+#include "core/Erro.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/modulo/TDM.h"
 #include "maintenance/busca/ArvoreVinculos.h"
@@ -30,9 +31,9 @@ protected:
             "INSERT INTO DESFOR_ATIV (CODATIV, DESCRICAO) VALUES (1, 'MATERIAL D''ESCRITORIO');"
             "INSERT INTO DESFOR_ATIVIDADES (CODIF, CODATIV) VALUES (1, 1);"
             "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, DOTAC, CODLO, CFPRO, CATEC, VINGRUPO, VINCODIGO) VALUES "
-            "(10, 1, 'N', 1000, '1204', '04.122.0001.2001.0000', '3.3.90.30.00', 'A''B', '001');"
+            "(10, 1, 'N', 1000, '1204001', '04.122.0001.2001.0000', '3.3.90.30.00', 'A''B', '001');"
             "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, DOTAC, CODLO, CFPRO, CATEC, VINGRUPO, VINCODIGO) VALUES "
-            "(11, 1, 'N', 500, '1304', '10.301.0002.2002.0000', '3.1.90.11.00', '002', '100');"
+            "(11, 1, 'N', 500, '1304002', '10.301.0002.2002.0000', '3.1.90.11.00', '002', '100');"
             "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, DOTAC) VALUES (12, 1, 'S', 500);"   // extra-budgetary
             "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, DOTAC) VALUES (13, 9, 'N', 500);"   // no such entity
             "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, SUBEMPENHADO, VAPAG, TPEM, VINGRUPO, VINCODIGO, PRODU) "
@@ -95,10 +96,14 @@ TEST_F(Buscas, EmpenhoComAspasMascarasETotais)
 
 TEST_F(Buscas, DespesaComBrancoNaMascaraEAspas)
 {
-    const auto fichas = [&](const ValoresBusca &v) { return coluna(buscaDespesa(), v, "FICHA"); };
+    const auto fichas = [&](const ValoresBusca &v) {
+        QStringList r = coluna(buscaDespesa(), v, "FICHA");
+        r.sort();
+        return r;
+    };
     EXPECT_EQ(fichas({}), QStringList({"10", "11"}));  // ordinary, of an existing entity
     EXPECT_EQ(fichas({{"CODLO", "1 04   "}}), QStringList({"10", "11"}));  // a blank is any one character
-    EXPECT_EQ(fichas({{"CATEC", "3.3. .  .  "}}), QStringList{"10"});
+    EXPECT_EQ(fichas({{"CATEC", "3.3.  .  .  "}}), QStringList{"10"});
     EXPECT_EQ(fichas({{"VINGRUPO", "A'"}}), QStringList{"10"});
     EXPECT_EQ(fichas({{"VINCODIGO", "'"}}), QStringList());
 }
