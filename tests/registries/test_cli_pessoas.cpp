@@ -2,34 +2,19 @@
 // as the screen's engine, status 1 when candidates were rejected; bad options exit 2.
 #include "BasePessoas.h"
 
-#include <QFileInfo>
-#include <QProcess>
+#include "support/ExecucaoCli.h"
 
 namespace {
 
 class PessoasCli : public BasePessoas {
 protected:
-    struct Saida {
-        int situacao = -1;
-        QString padrao, erro;
-    };
-
-    // The embedded engine lets one process open a file at a time: this one lets go first.
-    Saida rodar(const QStringList &argumentos)
-    {
-        encerrarDM();
-        base.conexao().desconectar();
-        QProcess p;
-        p.start(programa(), QStringList{"pessoas"} + argumentos);
-        p.waitForFinished(60000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-    }
-    static QString programa() { return QStringLiteral(VARQUEL_FIXTURE_DIR "/../src/varquel-cli"); }
+    using Saida = SaidaCli;
+    Saida rodar(const QStringList &argumentos) { return rodarCli(base, QStringList{"pessoas"} + argumentos); }
 
     void SetUp() override
     {
         BasePessoas::SetUp();
-        if (!QFileInfo::exists(programa()))
+        if (!programaCliConstruido())
             GTEST_SKIP() << "varquel-cli não foi construído";
     }
 };

@@ -2,35 +2,19 @@
 // message, exit 0; a stop (locked month, gap) exits 2 with its message on standard error.
 #include "BaseSequencias.h"
 
-#include <QFileInfo>
-#include <QProcess>
+#include "support/ExecucaoCli.h"
 
 namespace {
 
 class SequenciasCli : public BaseSequencias {
 protected:
-    struct Saida {
-        int situacao = -1;
-        QString padrao, erro;
-    };
-
-    // Runs the program against the fixture (VARQUEL_HOME names it) with this process detached
-    // from the database, since the embedded engine lets one process open a file at a time.
-    Saida rodar(const QStringList &argumentos)
-    {
-        encerrarDM();
-        base.conexao().desconectar();
-        QProcess p;
-        p.start(programa(), QStringList{"sequencias"} + argumentos);
-        p.waitForFinished(60000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-    }
-    static QString programa() { return QStringLiteral(VARQUEL_FIXTURE_DIR "/../src/varquel-cli"); }
+    using Saida = SaidaCli;
+    Saida rodar(const QStringList &argumentos) { return rodarCli(base, QStringList{"sequencias"} + argumentos); }
 
     void SetUp() override
     {
         BaseSequencias::SetUp();
-        if (!QFileInfo::exists(programa()))
+        if (!programaCliConstruido())
             GTEST_SKIP() << "varquel-cli não foi construído";
     }
 };
