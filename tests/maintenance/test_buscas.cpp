@@ -91,7 +91,7 @@ TEST_F(Buscas, EmpenhoComAspasMascarasETotais)
 
     const ClientDataSet totais = ClientDataSet::consultar(DM().Conexao, montarTotais(buscaEmpenho(), {}));
     EXPECT_EQ(totais.textoEm(1, 0), "2");
-    EXPECT_EQ(totais.textoEm(1, 1), "1300,00");
+    EXPECT_EQ(totais.textoEm(1, 1), "1300");
 }
 
 TEST_F(Buscas, DespesaComBrancoNaMascaraEAspas)

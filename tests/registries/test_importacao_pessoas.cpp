@@ -5,6 +5,7 @@
 
 #include "registries/pessoas/ImportacaoPessoas.h"
 
+
 namespace {
 
 class ImportacaoPessoas : public BasePessoas {
@@ -58,13 +59,13 @@ TEST_F(ImportacaoPessoas, AnaliseMarcaBrancoRepetidoEInvalidoComPrecedencia)
         const char *ender;
         const char *problema;
     };
-    const Caso casos[] = {
+    const Caso casos[] = {  // in the order the analysis sorts them: by document
         {"", 2, "RUA", "B"},                  // blank document
-        {"52998224725", 2, "", "B"},          // blank address
-        {"52998224725", 2, "RUA", "D"},       // same document as the row before
+        {"11222333000181", 3, "RUA", ""},
         {"12345678900", 2, "", "I"},          // wrong CPF wins over the blank field
         {"12345678900", 2, "RUA", "I"},       // ... and over the repetition
-        {"11222333000181", 3, "RUA", ""},
+        {"52998224725", 2, "", "B"},          // blank address
+        {"52998224725", 2, "RUA", "D"},       // same document as the row before
         {"OAB1", 4, "RUA", ""},               // other documents are not checked
     };
     ListaCandidatos lista;
