@@ -1,17 +1,20 @@
 // varquel-cli gerar: the monthly package of one entity and month, without a window, through the
 // same run as the generator window and with the same messages (on standard error). Prints the
-// file list as the window shows it and where the files went. Exit status 0 when every file
+// file list as the window shows it, where the files went and, for a rerun of the month, how
+// many rows marked as sent by its earlier runs were sent again. Exit status 0 when every file
 // was generated without errors, 1 when some file has validation errors (or the run was
-// cancelled), 2 when the run failed or did not start.
+// cancelled), 2 when the run failed, did not start or wrote no file.
 #include "cli/RegistroComandos.h"
 
 #include "core/Erro.h"
 #include "generator/execucao/ExecucaoMensal.h"
 #include "generator/execucao/PacotesLayouts.h"
 #include "generator/execucao/PastaSaida.h"
+#include "generator/execucao/RotinasAssunto.h"
 
 #include <QDir>
 #include <QTextStream>
+#include <optional>
 
 namespace {
 
@@ -47,8 +50,31 @@ QString mesDoPedido(PacoteMensal pacote, const QString &texto)
     return QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'));
 }
 
+// The layouts of --layouts: each one a layout of the tree, and at least one of them written
+// by this version (a list of layouts still to be built would run and write nothing).
+QStringList layoutsDaOpcao(const QString &lista)
+{
+    QStringList nomes;
+    for (const QString &nome : lista.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!nome.trimmed().isEmpty())
+            nomes << nome.trimmed();
+    if (nomes.isEmpty())
+        throw Erro(QStringLiteral("--layouts não indica nenhum layout: informe os nomes separados por vírgula, "
+                                  "por exemplo --layouts PessoaAM,LeiAto."));
+    bool algumGerado = false;
+    for (const QString &nome : nomes) {
+        if (!layoutDaArvore(nome))
+            throw Erro(QStringLiteral("Layout desconhecido: ") + nome);
+        algumGerado = algumGerado || layoutComEscritor(nome);
+    }
+    if (!algumGerado)
+        throw Erro(QStringLiteral("Nenhum layout de --layouts é gerado por esta versão: ") + nomes.join(QStringLiteral(", "))
+                   + QStringLiteral("."));
+    return nomes;
+}
+
 // What the package ticks, as the window's package buttons do; --layouts narrows it to a list.
-void marcarLayouts(PedidoExecucao &pedido, const QString &tipoEntidade, const QString &lista)
+void marcarLayouts(PedidoExecucao &pedido, const QString &tipoEntidade, const std::optional<QString> &lista)
 {
     MarcacaoLayouts &m = pedido.marcacao;
     if (pedido.REENVIO)
@@ -59,14 +85,11 @@ void marcarLayouts(PedidoExecucao &pedido, const QString &tipoEntidade, const QS
         marcarEncerramento(m);
     else
         marcarRemessaMensal(m, true, tipoEntidade);
-    if (lista.trimmed().isEmpty())
+    if (!lista)
         return;
+    const QStringList nomes = layoutsDaOpcao(*lista);
     m.marcarTodos(false);
-    for (const QString &nome : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (!layoutDaArvore(nome.trimmed()))
-            throw Erro(QStringLiteral("Layout desconhecido: ") + nome.trimmed());
-        m.marcar(nome.trimmed(), true);
-    }
+    m.marcar(nomes, true);
 }
 
 void imprimirLista(const GeradorArquivos &g)
@@ -89,14 +112,26 @@ int codigoDeSaida(ResultadoExecucao r)
     case ResultadoExecucao::Sucesso: return 0;
     case ResultadoExecucao::ComErros: return 1;
     case ResultadoExecucao::NaoIniciada:
-    case ResultadoExecucao::Falhou: break;
+    case ResultadoExecucao::Falhou:
+    case ResultadoExecucao::NadaGerado: break;
     }
     return 2;
 }
 
-int executarGerar(const QStringList &argumentos)
+// A rerun of the month sent again the rows that its earlier runs had marked.
+void imprimirReenviados(ExecucaoMensal &execucao, const PedidoExecucao &pedido)
 {
-    const OpcoesLinha opcoes(argumentos);
+    if (execucao.registrosReenviados() == 0)
+        return;
+    saida() << QStringLiteral("Geração repetida de %1/%2: %3 registro(s) marcado(s) como enviado(s) por geração "
+                              "anterior deste mês foram enviados novamente.")
+                   .arg(pedido.mes, execucao.valores().Mexer)
+                   .arg(execucao.registrosReenviados())
+            << Qt::endl;
+}
+
+int executarGerar(const OpcoesLinha &opcoes)
+{
     if (!opcoes.tem(QStringLiteral("--entidade")))
         throw Erro(QStringLiteral("Informe --entidade (veja varquel-cli --help)."));
     ExecucaoMensal execucao;
@@ -106,7 +141,9 @@ int executarGerar(const QStringList &argumentos)
     pedido.REENVIO = opcoes.tem(QStringLiteral("--reenvio"));
     pedido.pacote = pedido.REENVIO ? PacoteMensal::RemessaMensal : pacoteDaOpcao(opcoes.valor(QStringLiteral("--remessa")));
     pedido.mes = mesDoPedido(pedido.pacote, opcoes.valor(QStringLiteral("--mes")));
-    marcarLayouts(pedido, tipoDaEntidade(pedido.empresa), opcoes.valor(QStringLiteral("--layouts")));
+    marcarLayouts(pedido, tipoDaEntidade(pedido.empresa),
+                  opcoes.tem(QStringLiteral("--layouts")) ? std::optional(opcoes.valor(QStringLiteral("--layouts")))
+                                                          : std::nullopt);
     pedido.pasta = opcoes.tem(QStringLiteral("--pasta"))
                        ? opcoes.valor(QStringLiteral("--pasta"))
                        : GETPASTA(pedido.empresa, execucao.valores().Mexer, pedido.mes, true);
@@ -115,6 +152,8 @@ int executarGerar(const QStringList &argumentos)
     if (resultado == ResultadoExecucao::NaoIniciada)
         return 2;
     imprimirLista(execucao.gerador());
+    if (resultado == ResultadoExecucao::Sucesso || resultado == ResultadoExecucao::ComErros)
+        imprimirReenviados(execucao, pedido);
     if (!execucao.layoutsPendentes().isEmpty())
         saida() << QStringLiteral("%1 layout(s) selecionado(s) ainda não disponível(is) nesta versão, sem arquivo: ")
                        .arg(execucao.layoutsPendentes().size())
@@ -129,6 +168,8 @@ const bool registrado = registrarComando(
                     "        [--pasta DIR] [--layouts A,B,...]\n"
                     "             gera o pacote mensal de arquivos do SIM-AM de uma entidade (sem --pasta: a\n"
                     "             pasta automática do mês; --layouts: somente os layouts da lista)"),
+     {{QStringLiteral("--entidade")}, {QStringLiteral("--mes")}, {QStringLiteral("--remessa")},
+      {QStringLiteral("--reenvio"), false}, {QStringLiteral("--pasta")}, {QStringLiteral("--layouts")}},
      executarGerar});
 
 } // namespace

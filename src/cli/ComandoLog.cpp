@@ -53,9 +53,8 @@ QString siglasConhecidas()
     return siglas.join(QStringLiteral(", "));
 }
 
-int executarLog(const QStringList &opcoes)
+int executarLog(const OpcoesLinha &linha)
 {
-    const OpcoesLinha linha(opcoes);
     const PacoteLog *pacote = pacoteLog(linha.valor(QStringLiteral("--pacote")));
     if (!pacote)
         throw Erro(QStringLiteral("Informe o pacote com --pacote: ") + siglasConhecidas() + QLatin1Char('.'));
@@ -79,6 +78,6 @@ const bool registrado = registrarComando(
      QStringLiteral("  log --pacote CAD [--pdf arquivo.pdf]\n"
                     "             mostra o último log de erros de um pacote (CAD, PLA, CON, LIC, TES, PAT,\n"
                     "             OBR, CTR, INT, FOL, TRB) ou o grava como relatório em PDF"),
-     executarLog});
+     {{QStringLiteral("--pacote")}, {QStringLiteral("--pdf")}}, executarLog});
 
 } // namespace

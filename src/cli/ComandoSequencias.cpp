@@ -88,9 +88,8 @@ QString linhaDoMembro(const ResultadoMembro &r)
         .arg(r.numeracao.ultimo());
 }
 
-int executarSequencias(const QStringList &argumentos)
+int executarSequencias(const OpcoesLinha &opcoes)
 {
-    const OpcoesLinha opcoes(argumentos);
     if (!opcoes.tem(QStringLiteral("--entidade")) || !opcoes.tem(QStringLiteral("--membros")))
         throw Erro(QStringLiteral("Informe --entidade e --membros (veja varquel-cli --help)."));
     const PedidoAtualizacao pedido = pedidoDaLinha(opcoes);
@@ -108,6 +107,8 @@ const bool registrado = registrarComando(
                     "             --membros ATUALIZA_X,ATUALIZA_Y|todos\n"
                     "             atualiza as sequências em ordem cronológica de um mês (todos: as rotinas\n"
                     "             disponíveis nesta versão)"),
+     {{QStringLiteral("--entidade")}, {QStringLiteral("--mes")}, {QStringLiteral("--remessa")},
+      {QStringLiteral("--membros")}},
      executarSequencias});
 
 } // namespace

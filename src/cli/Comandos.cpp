@@ -39,13 +39,13 @@ QString ajuda()
         "Comandos:\n");
     for (const auto &[nome, comando] : comandos())
         texto += comando.ajuda + QLatin1Char('\n');
-    texto += QStringLiteral("  --help     mostra esta ajuda\n"
+    texto += QStringLiteral("  --help     mostra esta ajuda (varquel-cli <comando> --help: a ajuda do comando)\n"
                             "\n"
                             "Situação de saída: 0 sucesso, 1 concluído com erros de validação, 2 falha.\n");
     return texto;
 }
 
-int versao(const QStringList &)
+int versao(const OpcoesLinha &)
 {
     const QString versaoBanco = DM().VERSAO_FIREBIRD();
     saida() << "Varquel 2014 " << VARQUEL_VERSION << Qt::endl;
@@ -55,17 +55,42 @@ int versao(const QStringList &)
 
 const bool versaoRegistrada = registrarComando(
     {QStringLiteral("versao"),
-     QStringLiteral("  versao     mostra a versão do programa e a versão do Firebird da base do exercício"), versao});
+     QStringLiteral("  versao     mostra a versão do programa e a versão do Firebird da base do exercício"), {}, versao});
 
-// Runs a job with the console interaction installed; an error the job does not handle ends
-// the command with its text and status 2, as the error dialog would end the action.
-int executarTarefa(const ComandoCli &comando, const QStringList &opcoes)
+bool pedeAjuda(const QStringList &opcoes)
+{
+    return opcoes.contains(QLatin1String("--help")) || opcoes.contains(QLatin1String("-h"));
+}
+
+QString ajudaDoComando(const ComandoCli &comando)
+{
+    return QStringLiteral("Uso:\n") + comando.ajuda
+           + QStringLiteral("\n\nSituação de saída: 0 sucesso, 1 concluído com erros de validação, 2 falha.\n");
+}
+
+QString vejaAjuda(const QString &nome)
+{
+    return QStringLiteral(" Veja varquel-cli %1 --help.").arg(nome);
+}
+
+const OpcaoCli *opcaoAceita(const std::vector<OpcaoCli> &aceitas, const QString &nome)
+{
+    for (const OpcaoCli &o : aceitas)
+        if (o.nome == nome)
+            return &o;
+    return nullptr;
+}
+
+// Runs a job with the console interaction installed; a bad option line or an error the job
+// does not handle ends the command with its text and status 2, as the error dialog would end
+// the action.
+int executarTarefa(const ComandoCli &comando, const QStringList &argumentos)
 {
     InteracaoConsole console({});
     Interacao *anterior = definirInteracao(&console);
     int situacao = 2;
     try {
-        situacao = comando.executar(opcoes);
+        situacao = comando.executar(OpcoesLinha(argumentos, comando.nome, comando.opcoes));
         if (console.encerramentoPedido)
             situacao = 2;
     } catch (const Erro &e) {
@@ -87,10 +112,26 @@ bool registrarComando(ComandoCli comando)
     return true;
 }
 
-QString OpcoesLinha::valor(const QString &nome, const QString &padrao) const
+OpcoesLinha::OpcoesLinha(const QStringList &argumentos, const QString &comando, const std::vector<OpcaoCli> &aceitas)
 {
-    const qsizetype i = m_opcoes.indexOf(nome);
-    return i >= 0 && i + 1 < m_opcoes.size() ? m_opcoes[i + 1] : padrao;
+    for (qsizetype i = 0; i < argumentos.size(); ++i) {
+        const QString &nome = argumentos[i];
+        const OpcaoCli *opcao = opcaoAceita(aceitas, nome);
+        if (!opcao && nome.startsWith(QLatin1Char('-')))
+            throw Erro(QStringLiteral("Opção desconhecida para %1: %2.").arg(comando, nome) + vejaAjuda(comando));
+        if (!opcao)
+            throw Erro(QStringLiteral("Argumento inesperado: %1 (as opções começam com --).").arg(nome)
+                       + vejaAjuda(comando));
+        if (m_valores.contains(nome))
+            throw Erro(QStringLiteral("A opção %1 foi informada mais de uma vez.").arg(nome) + vejaAjuda(comando));
+        QString valor;
+        if (opcao->comValor) {
+            if (i + 1 >= argumentos.size() || argumentos[i + 1].startsWith(QLatin1String("--")))
+                throw Erro(QStringLiteral("A opção %1 precisa de um valor.").arg(nome) + vejaAjuda(comando));
+            valor = argumentos[++i];
+        }
+        m_valores.insert(nome, valor);
+    }
 }
 
 int executarLinhaDeComando(const QStringList &argumentos)
@@ -104,6 +145,10 @@ int executarLinhaDeComando(const QStringList &argumentos)
     if (comando == comandos().end()) {
         erro() << "Comando desconhecido: " << nome << Qt::endl << ajuda();
         return 2;
+    }
+    if (pedeAjuda(argumentos.mid(2))) {
+        saida() << ajudaDoComando(comando->second);
+        return 0;
     }
     return executarTarefa(comando->second, argumentos.mid(2));
 }

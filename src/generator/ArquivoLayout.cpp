@@ -4,6 +4,11 @@
 #include "data/firebird/Win1252.h"
 
 #include <QDir>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -49,7 +54,11 @@ struct ContagemLinhas {
 
 void LinhaLayout::acrescentar(QStringView campo)
 {
+    const qsizetype inicio = m_bytes.size();
     acrescentarWin1252(m_bytes, campo);
+    // The separator never comes inside a field (Ret already blanks it; fields written as read
+    // do not pass through Ret): one "|" more would shift every later field of the line.
+    std::replace(m_bytes.begin() + inicio, m_bytes.end(), '|', ' ');
     m_bytes.append('|');
 }
 
@@ -59,17 +68,29 @@ const QByteArray &LinhaLayout::terminar()
     return m_bytes;
 }
 
-ArquivoLayout::~ArquivoLayout() = default;
+const QString ArquivoLayout::sufixoTemporario = QStringLiteral(".parcial");
+
+ArquivoLayout::~ArquivoLayout()
+{
+    try {
+        descartar();
+    } catch (const Erro &) {
+        // Nobody to tell: the temporary file stays, under a name no layout has.
+    }
+}
 
 void ArquivoLayout::criar(const QString &caminho)
 {
-    fechar();
-    m_arquivo.setFileName(caminho);
+    descartar();
+    m_caminho = caminho;
+    m_arquivo.setFileName(caminhoTemporario());
     if (m_arquivo.exists() && !m_arquivo.remove())
         throw erroArquivo(QStringLiteral("apagar"), m_arquivo);
     // Unbuffered: every write goes straight to the file.
-    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        m_caminho.clear();
         throw erroArquivo(QStringLiteral("criar"), m_arquivo);
+    }
 }
 
 void ArquivoLayout::escrever(LinhaLayout &linha)
@@ -79,10 +100,39 @@ void ArquivoLayout::escrever(LinhaLayout &linha)
         throw erroArquivo(QStringLiteral("gravar"), m_arquivo);
 }
 
-void ArquivoLayout::fechar()
+void ArquivoLayout::fechar(bool gravarNoDisco)
 {
-    if (m_arquivo.isOpen())
-        m_arquivo.close();
+    if (!m_arquivo.isOpen())
+        return;
+    const int erroDisco = gravarNoDisco && ::fsync(m_arquivo.handle()) != 0 ? errno : 0;
+    m_arquivo.close();
+    if (erroDisco != 0)
+        throw Erro(QStringLiteral("Erro de entrada/saída ao gravar o arquivo %1: %2")
+                       .arg(QDir::toNativeSeparators(m_arquivo.fileName()), QString::fromLocal8Bit(strerror(erroDisco))));
+}
+
+void ArquivoLayout::concluir()
+{
+    if (!pendente())
+        return;
+    fechar();
+    // rename() replaces the earlier file in one step: the name always holds a complete file.
+    std::error_code erro;
+    std::filesystem::rename(QFile::encodeName(caminhoTemporario()).toStdString(),
+                            QFile::encodeName(m_caminho).toStdString(), erro);
+    if (erro)
+        throw Erro(QStringLiteral("Erro de entrada/saída ao dar ao arquivo %1 o seu nome: %2")
+                       .arg(QDir::toNativeSeparators(m_caminho), QString::fromStdString(erro.message())));
+    m_caminho.clear();
+}
+
+void ArquivoLayout::descartar()
+{
+    if (!pendente())
+        return;
+    fechar(false);
+    QFile::remove(caminhoTemporario());
+    m_caminho.clear();
 }
 
 int quantaslin(const QString &nomeDoArquivo)

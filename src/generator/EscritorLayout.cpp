@@ -2,9 +2,10 @@
 
 #include "core/Interacao.h"
 #include "data/dataset/ClientDataSet.h"
-#include "data/firebird/Comando.h"
 #include "data/modulo/TDM.h"
 #include "generator/GeradorArquivos.h"
+
+#include <optional>
 
 // ---------------------------------------------------------------- the fields of a line
 
@@ -65,30 +66,28 @@ void FormatoLinha::montar(LinhaLayout &linha, int SEQ)
 
 namespace {
 
-// The sent marks of a file: the statement prepared once, run for every record written, in
-// the file's transaction.
+// The sent mark of each record written: the key's columns resolved once per file, the mark
+// made in the run's transaction (MarcasEnvio.h).
 class MarcasDoArquivo {
 public:
-    MarcasDoArquivo(const MarcaEnvio &marca, const ClientDataSet &dataset, GeradorArquivos &gerador)
-        : m_comando(DM().Conexao, marca.sql)
+    MarcasDoArquivo(const Layout &layout, const ClientDataSet &dataset) : m_layout(layout)
     {
-        for (const QString &nome : marca.parametros)
-            m_parametros.push_back(dataset.campo(nome));
-        m_valores.resize(m_parametros.size());
-        gerador.iniciarMarcas(DM().Conexao);
+        for (const QString &nome : layout.marcaEnvio.colunas)
+            m_colunas.push_back(dataset.campo(nome));
+        m_chave.resize(m_colunas.size());
     }
 
-    void marcar()
+    void marcar(GeradorArquivos &g)
     {
-        for (size_t i = 0; i < m_parametros.size(); ++i)
-            m_valores[i] = m_parametros[i].valor();
-        m_comando.executar(m_valores);
+        for (size_t i = 0; i < m_colunas.size(); ++i)
+            m_chave[i] = m_colunas[i].valor();
+        g.marcarEnvio(m_layout.nome, m_layout.marcaEnvio, m_chave);
     }
 
 private:
-    Comando m_comando;
-    std::vector<Campo> m_parametros;
-    Valores m_valores;
+    const Layout &m_layout;
+    std::vector<Campo> m_colunas;
+    Valores m_chave;
 };
 
 // Step 2. Answers whether the writer goes on; `erro` is set when the check logged.
@@ -123,20 +122,18 @@ void avancar(GeradorArquivos &g)
 }
 
 // Step 4, record by record, then step 5. A cancel seen between records leaves at once: the
-// cancel has closed the file (and dropped its marks) already.
+// cancel has closed the file already.
 void escreverRegistros(GeradorArquivos &g, const Layout &l, ConsultaDM &cds, bool erro)
 {
     const bool RecCount = !cds.vazio();
     FormatoLinha formato(l.campos, cds, g.valores);
-    std::unique_ptr<MarcasDoArquivo> marcas;
-    if (!l.marcaEnvio.sql.isEmpty())
-        marcas = std::make_unique<MarcasDoArquivo>(l.marcaEnvio, cds, g);
+    std::optional<MarcasDoArquivo> marcas;
+    if (!l.marcaEnvio.vazia())
+        marcas.emplace(l, cds);
     LinhaLayout linha;
     for (;;) {
-        if (g.PararProgresso == 1) {
-            g.descartarMarcas();
+        if (g.PararProgresso == 1)
             return;
-        }
         if (cds.eof())
             break;
         if (l.verificacaoRegistro && l.verificacaoRegistro(cds))
@@ -144,7 +141,7 @@ void escreverRegistros(GeradorArquivos &g, const Layout &l, ConsultaDM &cds, boo
         formato.montar(linha, g.SEQ);
         g.gravarLinha(linha);
         if (marcas)
-            marcas->marcar();
+            marcas->marcar(g);
         cds.proximo();
         avancar(g);
     }
@@ -162,13 +159,8 @@ void escreverLayout(GeradorArquivos &gerador, const Layout &layout)
     if (!verificarMes(gerador, layout, erro))
         return;
     ConsultaDM &cds = layout.consulta ? *layout.consulta : DM().CdsAux;
-    try {
-        abrirConsulta(gerador, layout, cds);
-        escreverRegistros(gerador, layout, cds, erro);
-    } catch (...) {
-        gerador.descartarMarcas();
-        throw;
-    }
+    abrirConsulta(gerador, layout, cds);
+    escreverRegistros(gerador, layout, cds, erro);
     if (!layout.indice.isEmpty())
         cds.definirIndice(QString());
 }

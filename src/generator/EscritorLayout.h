@@ -8,12 +8,14 @@
 //     the run's SQL memo; the row's bar gets one part per record.
 //  4. For each record: the per-record check (flags the file, the line is written all the
 //     same), the line (fields by Ret, each followed by "|", CR LF) written through to the
-//     file, the record's sent mark, the row's bar advanced, pending window messages let run.
-//     A cancel seen between records stops the writer; the cancel closed the file already.
-//  5. Fechar_Arquivo with the error flag and whether there were records; sent marks commit.
+//     file, the record's sent mark (in the run's transaction, MarcasEnvio.h), the row's bar
+//     advanced, pending window messages let run. A cancel seen between records stops the
+//     writer; the cancel closed the file already.
+//  5. Fechar_Arquivo with the error flag and whether there were records: the file takes its
+//     layout name.
 //
-// An error (query, conversion, write) propagates to the run; the file stays open for the
-// cancel to close, and the sent marks of the file are rolled back at once.
+// An error (query, conversion, write) propagates to the run, which discards the open file and
+// rolls back the run's marks.
 #include "generator/ArquivoLayout.h"
 #include "generator/Layout.h"
 

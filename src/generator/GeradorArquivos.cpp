@@ -1,8 +1,9 @@
 #include "generator/GeradorArquivos.h"
 
+#include "core/Erro.h"
 #include "core/Interacao.h"
 #include "data/firebird/FormatoBrasileiro.h"
-#include "data/firebird/Transacao.h"
+#include "data/modulo/TDM.h"
 #include "generator/SelecaoLayouts.h"
 #include "validation/LogErros.h"
 
@@ -37,17 +38,25 @@ bool GeradorArquivos::Cria_Arquivo(const QString &Arqu, const QString &tipoarq)
     SEQ = 1;
     const bool gerar = m_selecao.selecionado(Arqu);
     ARQ = Arqu + QStringLiteral(".txt");
-    if (gerar) {
-        ILst = lstArqs.acrescentar(ARQ, FiguraArquivo::Preenchendo);
-        interacao().processarMensagensPendentes();
-        m_arquivo.criar(caminhoArquivo(ARQ));
-        lstArqs.avancarProgressoGeral();
-    } else {
-        ILst = lstArqs.acrescentar(ARQ, FiguraArquivo::NaoGerado);
-    }
+    ILst = lstArqs.acrescentar(ARQ, gerar ? FiguraArquivo::Preenchendo : FiguraArquivo::NaoGerado);
     lstArqs.definirTexto(ILst, ListaArquivos::ColStatus, QStringLiteral("Concluído!"));
     lstArqs.definirTexto(ILst, ListaArquivos::ColTipoArquivo, tipoarq);
-    return gerar;
+    if (!gerar)
+        return false;
+    interacao().processarMensagensPendentes();
+    try {
+        m_arquivo.criar(caminhoArquivo(ARQ));
+    } catch (...) {
+        lstArqs.definirFigura(ILst, FiguraArquivo::ComErros);
+        throw;
+    }
+    lstArqs.avancarProgressoGeral();
+    // The cancel closed nothing while the file did not exist yet.
+    if (PararProgresso == 1) {
+        Fechar_Arquivo(true, true);
+        return false;
+    }
+    return true;
 }
 
 void GeradorArquivos::SQL_MEMO(const QString &t, const QString &NomeArq)
@@ -56,23 +65,35 @@ void GeradorArquivos::SQL_MEMO(const QString &t, const QString &NomeArq)
             + QStringLiteral("\n\n");
 }
 
+// The row is completed from the closed file, still under its temporary name; then the file
+// takes its layout name, or is discarded once the run is cancelled.
 void GeradorArquivos::Fechar_Arquivo(bool Error, bool RecCount)
 {
-    if (!m_arquivo.aberto())
+    if (!m_arquivo.pendente())
         return;
-    m_arquivo.fechar();
+    const bool completo = PararProgresso != 1;
     lstArqs.esconderProgresso(ILst);
-    // The marks go with the file: kept when it is complete, dropped when it was cancelled.
-    if (PararProgresso == 1)
-        descartarMarcas();
-    else
-        concluirMarcas();
+    m_arquivo.fechar(completo);
     completarLinha(Error, RecCount);
+    if (completo)
+        m_arquivo.concluir();
+    else
+        m_arquivo.descartar();
+}
+
+void GeradorArquivos::descartarArquivo()
+{
+    if (!m_arquivo.pendente())
+        return;
+    lstArqs.esconderProgresso(ILst);
+    m_arquivo.fechar(false);
+    completarLinha(true, true);
+    m_arquivo.descartar();
 }
 
 void GeradorArquivos::completarLinha(bool Error, bool RecCount)
 {
-    const QString caminho = caminhoArquivo(ARQ);
+    const QString caminho = m_arquivo.caminhoTemporario();
     lstArqs.definirTexto(ILst, ListaArquivos::ColLinhas, QString::number(quantaslin(caminho)));
     lstArqs.definirTexto(ILst, ListaArquivos::ColData, textoData(QDate::currentDate()));
     lstArqs.definirTexto(ILst, ListaArquivos::ColTamanho, tamanhoEmKb(caminho));
@@ -122,25 +143,31 @@ void GeradorArquivos::Cancelar()
     Fechar_Arquivo(true, true);
 }
 
-void GeradorArquivos::iniciarMarcas(ConexaoFirebird &conexao)
-{
-    descartarMarcas();
-    m_marcas = std::make_unique<Transacao>(conexao);
-}
+// ---------------------------------------------------------------- sent marks
 
-void GeradorArquivos::descartarMarcas()
+void GeradorArquivos::iniciarMarcas(const std::function<bool(const QString &)> &daExecucao)
 {
     if (!m_marcas)
-        return;
-    auto marcas = std::move(m_marcas);
-    if (marcas->ativa())
-        marcas->desfazer();
+        m_marcas = std::make_unique<MarcasDaExecucao>(DM().Conexao);
+    m_marcas->iniciar({valores.IDPESSOA, valores.Mexer, valores.mesSemAspas(), valores.pacoteDaExecucao()},
+                      daExecucao);
 }
 
-void GeradorArquivos::concluirMarcas()
+void GeradorArquivos::marcarEnvio(const QString &layout, const MarcaEnvio &marca, const Valores &chave)
 {
     if (!m_marcas)
-        return;
-    auto marcas = std::move(m_marcas);
-    marcas->confirmar();
+        throw Erro(QStringLiteral("Marca de envio de %1 fora de uma geração.").arg(layout));
+    m_marcas->marcar(layout, marca, chave);
+}
+
+void GeradorArquivos::confirmarMarcas()
+{
+    if (m_marcas)
+        m_marcas->confirmar();
+}
+
+void GeradorArquivos::desfazerMarcas()
+{
+    if (m_marcas)
+        m_marcas->desfazer();
 }

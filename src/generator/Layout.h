@@ -25,6 +25,7 @@
 // Field texts are produced by Ret with the field's type code and width, except fields written
 // as read. Column names are resolved once per file, not per record.
 #include "data/format/Ret.h"
+#include "generator/MarcasEnvio.h"
 
 #include <QAnyStringView>
 #include <QString>
@@ -114,15 +115,6 @@ struct VerificacaoGeral {
     Modo modo = Modo::Sinalizar;
 };
 
-// How the rows written are marked as sent: a statement with "?" parameters, run for every
-// record written with the values of `parametros` (columns of the query), in the file's
-// transaction, so the marks stay only when the file is complete:
-//     {"UPDATE PR_LEIATO SET ENVIADO_TCE = 'S' WHERE CODIGO = ?", {"CODIGO"}}
-struct MarcaEnvio {
-    QString sql{};
-    QStringList parametros{};
-};
-
 struct Layout {
     QString nome{};     // "Orgao": the file is "Orgao.txt", the key of the selection
     QString assunto{};  // the subject label of the file list: "Planejamento"
@@ -136,6 +128,8 @@ struct Layout {
     // Per-record check, given the dataset standing on the record; true when it logged. The line
     // is written all the same, and the file is flagged.
     std::function<bool(ClientDataSet &)> verificacaoRegistro{};
+    // The rows written are marked as sent (MarcasEnvio.h): each line marks its row, and the
+    // marks commit with the whole run.
     MarcaEnvio marcaEnvio{};
     // The dataset of the query; DM().CdsAux when null.
     ConsultaDM *consulta = nullptr;

@@ -18,4 +18,17 @@ struct ValoresExecucao {
 
     // The month's two digits without the quotes: "03".
     QString mesSemAspas() const { return QString(mes).remove(QLatin1Char('\'')); }
+    // The package as the run's sent marks record it: "MENSAL", "ABERTURA", "ENCERRAMENTO" or,
+    // for the resend of procurements, "REENVIO".
+    QString pacoteDaExecucao() const
+    {
+        if (REENVIO)
+            return QStringLiteral("REENVIO");
+        switch (pacote) {
+        case PacoteMensal::AberturaExercicio: return QStringLiteral("ABERTURA");
+        case PacoteMensal::EncerramentoExercicio: return QStringLiteral("ENCERRAMENTO");
+        case PacoteMensal::RemessaMensal: break;
+        }
+        return QStringLiteral("MENSAL");
+    }
 };

@@ -1,10 +1,12 @@
 #include "validation/LogErros.h"
 
+#include "core/Erro.h"
 #include "core/Interacao.h"
 #include "core/config/CaminhoDB.h"
 #include "data/modulo/TDM.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QTime>
 
@@ -86,7 +88,15 @@ bool carregarLogPacote(const PacoteLog &pacote)
     }
     ClientDataSet &log = DM().CdsLogErros;
     log.fechar();
-    log.carregarXml(arquivo);
+    try {
+        log.carregarXml(arquivo);
+    } catch (const Erro &e) {
+        // A file cut short (the run was killed while saving it) or written by another program.
+        throw Erro(QStringLiteral("O log de erros %1 não pôde ser lido: o arquivo está danificado ou não é um log "
+                                  "do Varquel.\rGere o pacote novamente (Gerador Mensal) para refazer o log.\r\r"
+                                  "Detalhe: %2")
+                       .arg(QDir::toNativeSeparators(arquivo), e.mensagem()));
+    }
     if (!log.vazio())
         return true;
     interacao().mensagem(QStringLiteral("Aviso"), mensagemSemErros(pacote), Icone::Informacao);

@@ -49,8 +49,11 @@ TEST_F(ModuloDados, BibliotecaClienteAusenteAvisaEEncerra)
     EXPECT_THROW(DM().CdsCliente.reabrir(), Erro);
     ASSERT_EQ(interacaoGravada.gravadas.size(), 1);
     EXPECT_EQ(interacaoGravada.gravadas[0].titulo, "Erro na Base de Dados");
-    EXPECT_TRUE(interacaoGravada.gravadas[0].texto.startsWith(
-        "Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado"));
+    const QString texto = interacaoGravada.gravadas[0].texto;
+    EXPECT_TRUE(texto.startsWith("A biblioteca cliente do Firebird não foi encontrada: libnaoexiste.so.\r"))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains("chave DLL da seção [VORN] do VORN.INI")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Detalhe: libnaoexiste.so")) << texto.toStdString();
     EXPECT_TRUE(interacaoGravada.encerramentoPedido);
 }
 

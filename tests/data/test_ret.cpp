@@ -29,6 +29,17 @@ TEST_P(RetFormata, Campo)
 }
 
 // clang-format off
+// The field separator never stays inside a field: each "|" of a value becomes a blank in every
+// type that carries text.
+INSTANTIATE_TEST_SUITE_P(Separador, RetFormata, ::testing::Values(
+    Caso{"S", u"JOÃO | MARIA", 20, u"JOÃO   MARIA"},
+    Caso{"S", u"|abc|", 10, u"abc"},
+    Caso{"N", u"12|3", 6, u"0012 3"},
+    Caso{"NDIR", u"1|", 3, u"1 0"},
+    Caso{"CPFSemPontos", u"123|4", 6, u"0123 4"},
+    Caso{"X", u"a|b\r\nc", 10, u"a bc"}
+));
+
 INSTANTIATE_TEST_SUITE_P(Texto, RetFormata, ::testing::Values(
     // CR LF removed, then the first ten characters are two blanks and "Prefeitu".
     Caso{"S", u"  Prefeitura Municipal\r\nde X", 10, u"Prefeitu"},

@@ -1,5 +1,6 @@
 // The registry layouts on fixture databases: the bytes of each file, the months and entities
-// each one sends, the acts sent once (marked with their file, unmarked when it is cancelled),
+// each one sends, the acts sent once (marked with the run, unmarked when it is cancelled; a
+// rerun of the month sends them again),
 // the checks that log and still write, and the demo municipality's registry run.
 #include "data/modulo/TDM.h"
 #include "generator/GeradorArquivos.h"
@@ -33,16 +34,30 @@ struct Entrada {
     }
 };
 
+// `escrever` as one run: the sent marks begin before it and commit after it, unless the run was
+// cancelled.
+void comoUmaExecucao(GeradorArquivos &g, const std::function<void(GeradorArquivos &)> &escrever)
+{
+    g.iniciarMarcas([](const QString &) { return true; });
+    escrever(g);
+    if (g.PararProgresso == 1)
+        g.desfazerMarcas();
+    else
+        g.confirmarMarcas();
+}
+
 // Runs the layouts of GERA_CADASTROS in their order, as the monthly run does: stopping between
 // two writers once the run is cancelled.
 void executarCadastros(GeradorArquivos &g)
 {
-    for (const EntradaRotina &e : GERA_CADASTROS().escritores) {
-        if (g.PararProgresso == 1)
-            return;
-        if (e.escritor)
-            e.escritor(g);
-    }
+    comoUmaExecucao(g, [](GeradorArquivos &g) {
+        for (const EntradaRotina &e : GERA_CADASTROS().escritores) {
+            if (g.PararProgresso == 1)
+                return;
+            if (e.escritor)
+                e.escritor(g);
+        }
+    });
 }
 
 // The executive (entity 1, court code 1001, accountant's mandate 2013-2016) and the chamber
@@ -84,7 +99,7 @@ protected:
         GeradorArquivos g(selecao);
         preparar(g, mes);
         DM().CdsLeiAto.reabrir();
-        escrever(g);
+        comoUmaExecucao(g, escrever);
         figuras.clear();
         for (int i = 0; i < g.lstArqs.quantidade(); ++i)
             figuras.push_back(g.lstArqs.linha(i).figura);
@@ -232,16 +247,23 @@ TEST_F(LeisEAtos, PrimeiraExecucaoEscreveEMarcaASeguinteEnviaSoOsNovos)
         esperado += c.linha;
     }
     preparar(gerador, "'03'", "1002", "2");
-    LeiAto(gerador);
+    comoUmaExecucao(gerador, LeiAto);
     EXPECT_EQ(conteudo("LeiAto"), esperado);
     EXPECT_EQ(atosEnviados(), std::vector<int>({11, 12, 13, 15, 16, 17}));
 
+    // The executive's March: only the act the chamber's run did not send.
     inserirAto("18, '10', '10/2014', 'CAD_LEISDIVERSAS', 1, 4, '2014-03-20', 2014, 2014, 'N', 'N'");
     novaExecucao("'03'", LeiAto);
-    EXPECT_EQ(conteudo("LeiAto"), "1001|18|1001|1|4|10/2014|2014|2014-03-20||2014|\r\n");
+    const QByteArray marcoDoExecutivo = "1001|18|1001|1|4|10/2014|2014|2014-03-20||2014|\r\n";
+    EXPECT_EQ(conteudo("LeiAto"), marcoDoExecutivo);
     EXPECT_EQ(atosEnviados(), std::vector<int>({11, 12, 13, 15, 16, 17, 18}));
 
+    // The executive's March again (a lost file, a mistyped option): the same lines; April then
+    // sends nothing, the acts being sent.
     novaExecucao("'03'", LeiAto);
+    EXPECT_EQ(conteudo("LeiAto"), marcoDoExecutivo);
+    EXPECT_EQ(atosEnviados(), std::vector<int>({11, 12, 13, 15, 16, 17, 18}));
+    novaExecucao("'04'", LeiAto);
     EXPECT_EQ(conteudo("LeiAto"), QByteArray());
     EXPECT_EQ(figuras, std::vector<FiguraArquivo>{FiguraArquivo::SemRegistros});
 }
@@ -258,7 +280,7 @@ TEST_F(LeisEAtos, ExecucaoCanceladaDentroDeLeiAtoDeixaTodosOsAtosSemMarca)
         executarCadastros(gerador);
     }
     EXPECT_EQ(atosEnviados(), std::vector<int>{});
-    EXPECT_EQ(linhas("LeiAto").size(), 2);
+    EXPECT_EQ(conteudo("LeiAto"), "<ausente>");  // an incomplete file never takes its name
     ASSERT_EQ(gerador.lstArqs.quantidade(), 2);  // no writer after LeiAto ran
     EXPECT_EQ(gerador.lstArqs.linha(0).figura, FiguraArquivo::Sucesso);
     EXPECT_EQ(ultimaLinha().arquivo, "LeiAto.txt");
@@ -506,9 +528,9 @@ TEST_F(CadastrosDaDemonstracao, JaneiroEscreveTudoEMarcaOsAtosOMesSeguinteSoOQue
     EXPECT_EQ(linhas("ResponsavelModulo"), 11);
     const int atosDeJaneiro = linhas("LeiAto");
 
-    // The same month again: the acts went already; everything else is sent whole.
+    // The same month again writes the same files; the next month, only what is new.
     executar("'01'");
-    EXPECT_EQ(linhas("LeiAto"), 0);
+    EXPECT_EQ(linhas("LeiAto"), atosDeJaneiro);
     EXPECT_EQ(linhas("ResponsavelModulo"), 11);
 
     base.executar("INSERT INTO PR_LEIATO (CODIGO, VORN_CODIGO, VORN_LEIATO, TB, TIPO_COD, ESCOPO_COD, DTLEI, ANOLEI, "

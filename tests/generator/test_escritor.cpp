@@ -1,5 +1,6 @@
 // The layout file writer on a fixture database: the bytes of the files, the rows of the file
-// list, the checks, cancelling, and the sent marks that stay only with a complete file.
+// list, the checks, cancelling, files that take their layout name only when complete, and the
+// sent marks that commit only with the run.
 #include "data/modulo/TDM.h"
 #include "generator/EscritorLayout.h"
 #include "generator/GeradorArquivos.h"
@@ -37,8 +38,7 @@ QString leisAtos(int n)
         .arg(n);
 }
 
-const MarcaEnvio marcaLeiAto{QStringLiteral("UPDATE PR_LEIATO SET ENVIADO_TCE = 'S' WHERE CODIGO = ?"),
-                             {QStringLiteral("CODIGO")}};
+const MarcaEnvio marcaLeiAto{.tabela = "PR_LEIATO", .chave = {"CODIGO"}, .colunas = {"CODIGO"}};
 
 class Escritor : public ::testing::Test {
 protected:
@@ -48,9 +48,23 @@ protected:
         QDir().mkpath(base.pasta() + "saida");
         gerador.pasta = base.pasta() + "saida/";
         gerador.valores.Mexer = QStringLiteral("2014");
+        gerador.valores.IDPESSOA = QStringLiteral("1001");
+        gerador.valores.mes = QStringLiteral("'03'");
         selecao.definir(QStringLiteral("Caso"), true);
     }
     void TearDown() override { encerrarDM(); }
+
+    // As the monthly run does: the marks begin before the writer and commit after it, unless
+    // the run was cancelled.
+    static void executar(GeradorArquivos &g, const Layout &layout)
+    {
+        g.iniciarMarcas([](const QString &) { return true; });
+        escreverLayout(g, layout);
+        if (g.PararProgresso == 1)
+            g.desfazerMarcas();
+        else
+            g.confirmarMarcas();
+    }
 
     QString caminho(const QString &arquivo = QStringLiteral("Caso.txt")) const { return gerador.pasta + arquivo; }
     QByteArray conteudo(const QString &arquivo = QStringLiteral("Caso.txt")) const
@@ -105,11 +119,17 @@ TEST_F(Escritor, LinhasNoFormatoDoTribunal)
         {"campo calculado de colunas do registro", "SELECT 'AB' AS P, 'CD' AS Q FROM RDB$DATABASE",
          {calculado({"Q", "P"}, [](const EntradasCampo &e) { return e[0] + e[1] + QString::number(e.SEQ); }, "S", 10)},
          "CDAB1|\r\n"},
+        {"| num nome, lido como está ou fixo: um campo por campo do layout",
+         "SELECT 'JOÃO | MARIA' AS NOME, 'A|B' AS OBS, 7 AS N FROM RDB$DATABASE",
+         {campo("NOME", "S", 20), campoComoLido("OBS"), valorFixo("1|2", "S", 5), campo("N", "N", 2)},
+         "JO\xC3O   MARIA|A B|1 2|07|\r\n"},
     };
     base.executar(leisAtos(2));
     for (const CasoFormato &c : casos) {
         escreverLayout(gerador, {.nome = "Caso", .assunto = "Cadastros", .sql = c.sql, .campos = c.campos});
         EXPECT_EQ(conteudo(), c.esperado) << c.descricao;
+        for (const QByteArray &linha : conteudo().split('\n'))
+            EXPECT_TRUE(linha.isEmpty() || size_t(linha.count('|')) == c.campos.lista().size()) << c.descricao;
     }
 }
 
@@ -270,30 +290,51 @@ Layout layoutDasLeis()
             .campos = {campo("CODIGO", "N", 4)}, .marcaEnvio = marcaLeiAto};
 }
 
-TEST_F(Escritor, CancelarNoRegistro10De1000GuardaDezLinhasESemMarcas)
+// A cancelled file is not complete: it never takes its layout name, and the earlier complete
+// file of that name stays.
+TEST_F(Escritor, CancelarNoRegistro10De1000DescartaOArquivoEAsMarcas)
 {
     base.executar(leisAtos(1000));
+    gravarArquivo("Caso.txt", "anterior|\r\n");
     {
         InteracaoQueCancela cancela(gerador, 10);
-        escreverLayout(gerador, layoutDasLeis());
+        executar(gerador, layoutDasLeis());
     }
-    EXPECT_EQ(quantaslin(caminho()), 10);
-    EXPECT_TRUE(conteudo().startsWith("0001|\r\n0002|\r\n"));
-    EXPECT_TRUE(conteudo().endsWith("0010|\r\n"));
+    EXPECT_EQ(conteudo(), "anterior|\r\n");
+    EXPECT_FALSE(QFileInfo::exists(caminho("Caso.txt.parcial")));
     EXPECT_FALSE(gerador.arquivoAberto());
     EXPECT_EQ(ultimaLinha().figura, FiguraArquivo::Cancelado);
     EXPECT_EQ(ultimaLinha().linhas, "10");
     EXPECT_TRUE(gerador.ExisteErro);
-    EXPECT_EQ(marcadas(), 0);  // the file was discarded: its rows go in the next run
+    EXPECT_EQ(marcadas(), 0);  // the run was cancelled: its rows go in the next run
 
     GeradorArquivos proximaExecucao(selecao);
     proximaExecucao.pasta = gerador.pasta;
-    escreverLayout(proximaExecucao, layoutDasLeis());
+    proximaExecucao.valores = gerador.valores;
+    executar(proximaExecucao, layoutDasLeis());
     EXPECT_EQ(quantaslin(caminho()), 1000);
     EXPECT_EQ(marcadas(), 1000);
 }
 
-TEST_F(Escritor, MarcasDeEnvioSoAparecemQuandoOArquivoFechaCompleto)
+// The cancel pressed while Cria_Arquivo lets the window have its turn, before the file
+// exists: the writer closes the new file as a cancel does and stops.
+TEST_F(Escritor, CancelarEnquantoOArquivoECriadoNaoDeixaArquivoAberto)
+{
+    base.executar(leisAtos(3));
+    {
+        InteracaoQueCancela cancela(gerador, 0);  // the first turn of the file is in Cria_Arquivo
+        executar(gerador, layoutDasLeis());
+    }
+    EXPECT_FALSE(gerador.arquivoAberto());
+    EXPECT_EQ(ultimaLinha().figura, FiguraArquivo::Cancelado);
+    EXPECT_FALSE(ultimaLinha().progressoVisivel);
+    EXPECT_FALSE(QFileInfo::exists(caminho()));
+    EXPECT_FALSE(QFileInfo::exists(caminho("Caso.txt.parcial")));
+    EXPECT_TRUE(gerador.Memo.isEmpty());  // no query ran
+    EXPECT_EQ(marcadas(), 0);
+}
+
+TEST_F(Escritor, MarcasDeEnvioSoAparecemQuandoAExecucaoConfirma)
 {
     base.executar(leisAtos(3));
     Layout layout = layoutDasLeis();
@@ -303,26 +344,62 @@ TEST_F(Escritor, MarcasDeEnvioSoAparecemQuandoOArquivoFechaCompleto)
             marcadasDuranteAEscrita = marcadas();  // seen from another attachment
         return false;
     };
+    gerador.iniciarMarcas([](const QString &) { return true; });
     escreverLayout(gerador, layout);
     EXPECT_EQ(marcadasDuranteAEscrita, 0);
-    EXPECT_EQ(marcadas(), 3);
+    EXPECT_EQ(marcadas(), 0);  // the file is complete, the run is not
     EXPECT_EQ(ultimaLinha().figura, FiguraArquivo::Sucesso);
+    gerador.confirmarMarcas();
+    EXPECT_EQ(marcadas(), 3);
 }
 
-TEST_F(Escritor, FalhaNoMeioDoArquivoDesfazAsMarcasEDeixaOArquivoAbertoParaOCancelamento)
+// A writer that fails leaves no file under the layout's name (an earlier complete one stays)
+// and, once the run rolls back, no mark.
+TEST_F(Escritor, FalhaNoMeioDoArquivoNaoDeixaArquivoIncompletoNemMarcas)
 {
     base.executar(leisAtos(5));
     base.executar("UPDATE PR_LEIATO SET VORN_LEIATO = CODIGO; UPDATE PR_LEIATO SET VORN_LEIATO = 'abc' WHERE CODIGO = 4");
+    gravarArquivo("Caso.txt", "anterior|\r\n");
     Layout layout = layoutDasLeis();
     layout.sql = "SELECT CODIGO, VORN_LEIATO FROM PR_LEIATO ORDER BY CODIGO";
     layout.campos = {campo("CODIGO", "N", 4), campo("VORN_LEIATO", "V", 10)};
+    gerador.iniciarMarcas([](const QString &) { return true; });
     EXPECT_THROW(escreverLayout(gerador, layout), ErroConversao);
+    gerador.descartarArquivo();
+    gerador.desfazerMarcas();
     EXPECT_EQ(marcadas(), 0);
-    EXPECT_TRUE(gerador.arquivoAberto());
-    EXPECT_FALSE(gerador.marcasPendentes());
-    gerador.Cancelar();
-    EXPECT_EQ(quantaslin(caminho()), 3);
-    EXPECT_EQ(ultimaLinha().figura, FiguraArquivo::Cancelado);
+    EXPECT_FALSE(gerador.arquivoAberto());
+    EXPECT_EQ(conteudo(), "anterior|\r\n");
+    EXPECT_FALSE(QFileInfo::exists(caminho("Caso.txt.parcial")));
+    EXPECT_EQ(ultimaLinha().figura, FiguraArquivo::ComErros);
+    EXPECT_EQ(ultimaLinha().linhas, "3");
+}
+
+// A database made before this program kept its marks gets the table at the first run, the same
+// as the schema's.
+TEST_F(Escritor, TabelaDasMarcasCriadaQuandoFalta)
+{
+    const auto colunas = [&] {
+        auto cds = ClientDataSet::consultar(
+            base.conexao(),
+            "SELECT TRIM(R.RDB$FIELD_NAME) || ':' || F.RDB$FIELD_TYPE || ':' || COALESCE(F.RDB$CHARACTER_LENGTH, 0) "
+            "|| ':' || COALESCE(R.RDB$NULL_FLAG, 0) AS D FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+            "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'PR_MARCAENVIO' "
+            "ORDER BY R.RDB$FIELD_POSITION");
+        QStringList r;
+        for (cds.primeiro(); !cds.eof(); cds.proximo())
+            r << cds.campo("D").comoTexto();
+        return r;
+    };
+    const QStringList doEsquema = colunas();
+    ASSERT_EQ(doEsquema.size(), 13);
+    base.executar("DROP TABLE PR_MARCAENVIO");
+    base.executar(leisAtos(2));
+
+    executar(gerador, layoutDasLeis());
+
+    EXPECT_EQ(colunas(), doEsquema);
+    EXPECT_EQ(marcadas(), 2);
 }
 
 // ---------------------------------------------------------------- file operations

@@ -9,6 +9,7 @@
 #include "generator/execucao/PastaSaida.h"
 #include "generator/execucao/PreparacaoDados.h"
 #include "generator/execucao/RotinasAssunto.h"
+#include "generator/layouts/cadastros/LayoutsCadastros.h"
 #include "support/BaseDeTeste.h"
 #include "support/ImpressaoQt.h"
 #include "support/InteracaoGravada.h"
@@ -252,8 +253,9 @@ TEST_F(Execucao, ErroNumEscritorFechaOArquivoComErroEParaAExecucao)
 
     EXPECT_EQ(arquivosDaLista(execucao.gerador()),
               QStringList({"PessoaAM.txt=Arquivo Gerado com Sucesso", "ContaBancaria.txt=Arquivo Criado com Erros"}));
-    EXPECT_EQ(conteudo("PessoaAM.txt"), QByteArray("X|\r\n"));       // earlier files stay whole
-    EXPECT_EQ(conteudo("ContaBancaria.txt"), QByteArray("1|1|\r\n"));  // up to the last good record
+    EXPECT_EQ(conteudo("PessoaAM.txt"), QByteArray("X|\r\n"));  // earlier files stay whole
+    EXPECT_EQ(conteudo("ContaBancaria.txt"), QByteArray("<ausente>"));  // an incomplete file takes no name
+    EXPECT_EQ(QDir(pedido.pasta).entryList(QDir::Files), QStringList({"PessoaAM.txt"}));
     EXPECT_FALSE(execucao.gerador().arquivoAberto());
     EXPECT_TRUE(paineisHabilitados);
     EXPECT_FALSE(QFileInfo::exists(log("TES")));
@@ -265,17 +267,23 @@ TEST_F(Execucao, ErroNumEscritorFechaOArquivoComErroEParaAExecucao)
 
 TEST_F(Execucao, RecusasAntesDeComecar)
 {
+    base.executar("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (3, 'FUNDO', '1', '')");
     ExecucaoMensal execucao({&cadastros});
     pedido.empresa = "";
     EXPECT_EQ(execucao.executar(pedido), ResultadoExecucao::NaoIniciada);
     pedido.empresa = "007";
+    EXPECT_EQ(execucao.executar(pedido), ResultadoExecucao::NaoIniciada);
+    pedido.empresa = "003";
     EXPECT_EQ(execucao.executar(pedido), ResultadoExecucao::NaoIniciada);
     pedido.empresa = "001";
     pedido.REENVIO = true;
     EXPECT_EQ(execucao.executar(pedido), ResultadoExecucao::NaoIniciada);
 
     EXPECT_EQ(gravada.textos(),
-              QStringList({"Selecione uma Entidade.", "Entidade não possui Código do Órgão do TCE cadastrado no sistema",
+              QStringList({"Selecione uma Entidade.",
+                           "A entidade 007 não existe no cadastro de entidades deste exercício. Informe o número de uma "
+                           "entidade cadastrada em Parâmetros, Config. da Entidade.",
+                           "Entidade não possui Código do Órgão do TCE cadastrado no sistema",
                            "Não existe licitação configurada para o Tipo de Pacote \"REENVIO DE LICITAÇÃO\" neste mês."}));
     EXPECT_EQ(execucao.gerador().lstArqs.quantidade(), 0);
     EXPECT_FALSE(QFileInfo::exists(pedido.pasta + "PessoaAM.txt"));
@@ -329,6 +337,93 @@ TEST_F(Execucao, ParametrosDaPastaNoVornIni)
     EXPECT_EQ(LOADPARAMS().caminho, QString("/tmp/minha pasta/"));
     SAVEPARAMS({true, QString()});
     EXPECT_TRUE(LOADPARAMS().automatica);
+}
+
+// A run whose layouts are all still to be built writes nothing and never says it succeeded.
+TEST_F(Execucao, ExecucaoQueNaoGeraNadaNaoDizQueGerou)
+{
+    ExecucaoMensal execucao({&planejamento});
+    pedido.marcacao.marcarTodos(false);
+    pedido.marcacao.marcar("ProgramaLOA", true);
+
+    EXPECT_EQ(execucao.executar(pedido), ResultadoExecucao::NadaGerado);
+    EXPECT_FALSE(gravada.textos().contains("Arquivos gerados com sucesso."));
+    EXPECT_TRUE(gravada.textos().last().startsWith("Nenhum arquivo foi gerado")) << gravada.textos().last().toStdString();
+}
+
+// ---------------------------------------------------------------- sent marks of the run
+
+// Acts 1 to 3 of the registry, not sent; the run's registry routine writes LeiAto (which marks
+// them) and then whatever follows it.
+class MarcasNaExecucao : public Execucao {
+protected:
+    void SetUp() override
+    {
+        Execucao::SetUp();
+        for (int codigo = 1; codigo <= 3; ++codigo)
+            base.executar(QString("INSERT INTO PR_LEIATO (CODIGO, VORN_CODIGO, VORN_LEIATO, TB, TIPO_COD, ESCOPO_COD, "
+                                  "DTLEI, ANOLEI, ANOINICIAL, EXCLUIDO_SIMAM, ENVIADO_TCE) VALUES (%1, '%1', '%1/2014', "
+                                  "'CAD_LEISDIVERSAS', 1, 4, '2014-02-10', 2014, 2014, 'N', 'N')")
+                              .arg(codigo));
+        pedido.marcacao.marcarTodos(false);
+        pedido.marcacao.marcar(QStringList{"LeiAto", "Orgao"}, true);
+    }
+    int atosEnviados()
+    {
+        return int(ClientDataSet::consultar(base.conexao(), "SELECT COUNT(*) FROM PR_LEIATO WHERE ENVIADO_TCE = 'S'")
+                       .campo(0)
+                       .comoInteiro());
+    }
+    ResultadoExecucao executar(EscritorLayout depoisDeLeiAto)
+    {
+        const RotinaAssunto rotina{"GERA_CADASTROS", "CAD", "Cadastros",
+                                   {escritor("LeiAto", LeiAto), escritor("Orgao", depoisDeLeiAto)}};
+        ExecucaoMensal execucao({&rotina});
+        return execucao.executar(pedido);
+    }
+};
+
+// A run that fails after LeiAto closed complete (a writer that throws, a folder that refuses
+// the next file) leaves every act unmarked; the next run sends them all.
+TEST_F(MarcasNaExecucao, FalhaDepoisDeLeiAtoDeixaTodosOsAtosSemMarca)
+{
+    const std::pair<const char *, EscritorLayout> falhas[] = {
+        {"escritor que falha", [](GeradorArquivos &) { throw Erro("falha depois de LeiAto"); }},
+        {"pasta que recusa o arquivo", [](GeradorArquivos &g) {
+             QDir(g.pasta).removeRecursively();
+             Orgao(g);
+         }},
+    };
+    for (const auto &[descricao, falha] : falhas) {
+        QDir().mkpath(pedido.pasta);
+        EXPECT_EQ(executar(falha), ResultadoExecucao::Falhou) << descricao;
+        EXPECT_EQ(atosEnviados(), 0) << descricao;
+    }
+    EXPECT_NE(executar(Orgao), ResultadoExecucao::Falhou);
+    EXPECT_EQ(atosEnviados(), 3);
+}
+
+// March again writes the same LeiAto; the acts it sent stay sent for April.
+TEST_F(MarcasNaExecucao, SegundaExecucaoDoMesEscreveAsMesmasLinhas)
+{
+    const RotinaAssunto rotina{"GERA_CADASTROS", "CAD", "Cadastros", {escritor("LeiAto", LeiAto)}};
+    ExecucaoMensal primeira({&rotina});
+    ASSERT_NE(primeira.executar(pedido), ResultadoExecucao::Falhou);
+    const QByteArray marco = conteudo("LeiAto.txt");
+    EXPECT_EQ(marco.count('\n'), 3);
+    EXPECT_EQ(primeira.registrosReenviados(), 0);
+
+    ExecucaoMensal segunda({&rotina});
+    ASSERT_NE(segunda.executar(pedido), ResultadoExecucao::Falhou);
+    EXPECT_EQ(conteudo("LeiAto.txt"), marco);
+    EXPECT_EQ(segunda.registrosReenviados(), 3);
+    EXPECT_EQ(atosEnviados(), 3);
+
+    pedido.mes = "04";
+    ExecucaoMensal abril({&rotina});
+    ASSERT_NE(abril.executar(pedido), ResultadoExecucao::Falhou);
+    EXPECT_EQ(conteudo("LeiAto.txt"), QByteArray());
+    EXPECT_EQ(abril.registrosReenviados(), 0);
 }
 
 // ---------------------------------------------------------------- preparation steps
@@ -405,7 +500,7 @@ protected:
 
 TEST_F(GerarCli, SemPastaUsaAPastaAutomaticaDoMes)
 {
-    const Saida s = rodar({"--entidade", "1", "--mes", "3", "--layouts", "EstornoPrevisaoInicialDespesa"});
+    const Saida s = rodar({"--entidade", "1", "--mes", "3", "--layouts", "OrgaoOficial"});
 
     EXPECT_EQ(s.situacao, 0) << s.erro.toStdString();
     const QString pasta = QDir::toNativeSeparators(QDir(base.pasta() + "VARQUEL2014/001/201403").absolutePath());
@@ -421,13 +516,61 @@ TEST_F(GerarCli, RecusasSaemComSituacaoDois)
     EXPECT_EQ(desconhecido.situacao, 2);
     EXPECT_TRUE(desconhecido.erro.contains("Layout desconhecido: NaoExiste")) << desconhecido.erro.toStdString();
 
-    const Saida semCodigo = rodar({"--entidade", "9", "--mes", "03", "--pasta", pasta});
-    EXPECT_EQ(semCodigo.situacao, 2);
-    EXPECT_TRUE(semCodigo.erro.contains("Entidade não possui Código do Órgão do TCE cadastrado no sistema"));
+    const Saida inexistente = rodar({"--entidade", "9", "--mes", "03", "--pasta", pasta});
+    EXPECT_EQ(inexistente.situacao, 2);
+    EXPECT_TRUE(inexistente.erro.contains("A entidade 009 não existe")) << inexistente.erro.toStdString();
+
+    const Saida semEscritor = rodar({"--entidade", "1", "--mes", "03", "--layouts", "EstornoPrevisaoInicialDespesa"});
+    EXPECT_EQ(semEscritor.situacao, 2);
+    EXPECT_TRUE(semEscritor.erro.contains("Nenhum layout de --layouts é gerado por esta versão")) << semEscritor.erro.toStdString();
 
     const Saida reenvio = rodar({"--entidade", "1", "--mes", "03", "--reenvio", "--pasta", pasta});
     EXPECT_EQ(reenvio.situacao, 2);
     EXPECT_TRUE(reenvio.erro.contains("Não existe licitação configurada")) << reenvio.erro.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Option lines the command cannot read end before any work, with status 2 and what is wrong;
+// --help prints the command's own usage.
+TEST_F(GerarCli, OpcoesQueNaoPodemSerLidasSaemComSituacaoDois)
+{
+    const std::pair<QStringList, const char *> casos[] = {
+        {{"--entidade", "1", "--mes", "03", "--pasat", "/tmp/x"}, "Opção desconhecida para gerar: --pasat."},
+        {{"--entidade", "1", "--mes"}, "A opção --mes precisa de um valor."},
+        {{"--entidade", "--mes", "03"}, "A opção --entidade precisa de um valor."},
+        {{"--entidade", "1", "03"}, "Argumento inesperado: 03"},
+        {{"--entidade", "1", "--mes", "03", "--layouts", ","}, "--layouts não indica nenhum layout"},
+    };
+    for (const auto &[argumentos, mensagem] : casos) {
+        const Saida s = rodar(argumentos);
+        EXPECT_EQ(s.situacao, 2) << mensagem;
+        EXPECT_TRUE(s.erro.contains(mensagem)) << s.erro.toStdString();
+        EXPECT_EQ(s.padrao, "") << mensagem;
+    }
+    const Saida ajuda = rodar({"--help"});
+    EXPECT_EQ(ajuda.situacao, 0);
+    EXPECT_TRUE(ajuda.padrao.startsWith("Uso:\n  gerar --entidade NNN --mes MM")) << ajuda.padrao.toStdString();
+}
+
+TEST_F(GerarCli, SegundaExecucaoDoMesDizQuantosRegistrosForamReenviados)
+{
+    base.executar("INSERT INTO PR_LEIATO (CODIGO, VORN_CODIGO, VORN_LEIATO, TB, TIPO_COD, ESCOPO_COD, DTLEI, ANOLEI, "
+                  "ANOINICIAL, EXCLUIDO_SIMAM, ENVIADO_TCE) VALUES (1, '1', '1/2014', 'CAD_LEISDIVERSAS', 1, 4, "
+                  "'2014-02-10', 2014, 2014, 'N', 'N')");
+    const QStringList argumentos{"--entidade", "1", "--mes", "03", "--pasta", pedido.pasta, "--layouts", "LeiAto"};
+    const Saida primeira = rodar(argumentos);
+    EXPECT_LE(primeira.situacao, 1) << primeira.erro.toStdString();
+    EXPECT_FALSE(primeira.padrao.contains("Geração repetida"));
+
+    const Saida segunda = rodar(argumentos);
+    EXPECT_LE(segunda.situacao, 1) << segunda.erro.toStdString();
+    EXPECT_TRUE(segunda.padrao.contains("Geração repetida de 03/2014: 1 registro(s) marcado(s) como enviado(s) por "
+                                        "geração anterior deste mês foram enviados novamente.\n"))
+        << segunda.padrao.toStdString();
+    EXPECT_EQ(quantaslin(pedido.pasta + "LeiAto.txt"), 1);
 }
 
 } // namespace

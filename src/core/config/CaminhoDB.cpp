@@ -238,6 +238,19 @@ QString CaminhoDB(const QString &Tipo)
     return CaminhoDB(Tipo, lerConfiguracaoVorn(), QDir::separator());
 }
 
+QString chavesDoCaminhoDB()
+{
+    const QString ini = caminhoVornIni();
+    const ConfiguracaoVorn cfg = ConfiguracaoVorn::de(ArquivoIni::carregar(ini));
+    const auto valor = [](const QString &v, const QString &seVazio) {
+        return QStringLiteral(" (%1)").arg(v.trimmed().isEmpty() ? seVazio : v);
+    };
+    return QStringLiteral("chaves Ano") + valor(cfg.ano, QStringLiteral("vazio")) + QStringLiteral(", Servidor")
+           + valor(cfg.servidor, QStringLiteral("vazio: modo local")) + QStringLiteral(" e Caminho_Base_Dados")
+           + valor(cfg.caminhoBaseDados, QStringLiteral("vazio")) + QStringLiteral(" da seção [VORN] do VORN.INI em ")
+           + QDir::toNativeSeparators(ini);
+}
+
 QString cortarVorn8(const QString &caminho)
 {
     const QString marca = QStringLiteral("VORN_8");

@@ -53,6 +53,11 @@ QString CaminhoDB(const QString &Tipo, const ConfiguracaoVorn &cfg, QChar separa
 // The location for `Tipo` from VORN.INI as it is now, with this workstation's separator.
 QString CaminhoDB(const QString &Tipo);
 
+// The VORN.INI keys that build the database locations, with their values now, for the
+// messages of a failed connection: "chaves Ano (2014), Servidor (vazio: modo local) e
+// Caminho_Base_Dados (/srv/vorn/) da seção [VORN] do VORN.INI em /opt/varquel/VORN.INI".
+QString chavesDoCaminhoDB();
+
 // A path cut just after its first "VORN_8" (found in any case, written in upper case):
 // "\\srv\vorn_8\cidades\x\" -> "\\srv\VORN_8". Unchanged when it has none.
 QString cortarVorn8(const QString &caminho);

@@ -1,5 +1,6 @@
 #include "core/config/VornIni.h"
 
+#include "core/Erro.h"
 #include "core/config/Ambiente.h"
 #include "core/config/ArquivoIni.h"
 
@@ -75,6 +76,20 @@ QString caminhoVornIni()
 QString lerVornIni(const QString &secao, const QString &chave, const QString &padrao)
 {
     return ArquivoIni::carregar(caminhoVornIni()).ler(secao, chave, padrao);
+}
+
+void exigirVornIni()
+{
+    const QString caminho = caminhoVornIni();
+    if (QFileInfo(caminho).isFile())
+        return;
+    const bool pelaVariavel = !GetEnvVarValue(QStringLiteral("VARQUEL_HOME")).isEmpty();
+    throw Erro(QStringLiteral("O arquivo de configuração VORN.INI não foi encontrado em %1 (%2).\r"
+                              "Copie para essa pasta o VORN.INI do sistema VORN, ou defina a variável de ambiente "
+                              "VARQUEL_HOME com a pasta onde ele está.")
+                   .arg(QDir::toNativeSeparators(QFileInfo(caminho).absolutePath()),
+                        pelaVariavel ? QStringLiteral("a pasta indicada pela variável de ambiente VARQUEL_HOME")
+                                     : QStringLiteral("a pasta do programa")));
 }
 
 void gravarVornIni(const QString &secao, const QString &chave, const QString &valor)

@@ -20,6 +20,11 @@ QString caminhoVornIni();
 
 QString lerVornIni(const QString &secao, const QString &chave, const QString &padrao = {});
 
+// Raises Erro when there is no VORN.INI where the program looks, saying which folder that is
+// and that VARQUEL_HOME can name another one. (A missing file reads as all defaults, which
+// leads nowhere: the connections ask for it first.)
+void exigirVornIni();
+
 // Sets one key, leaving the rest of the file as it was; creates the file when missing.
 // Raises Erro when the file cannot be written.
 void gravarVornIni(const QString &secao, const QString &chave, const QString &valor);

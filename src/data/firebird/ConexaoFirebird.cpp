@@ -1,5 +1,6 @@
 #include "data/firebird/ConexaoFirebird.h"
 
+#include "data/erros/ErrosConexao.h"
 #include "data/firebird/BibliotecaCliente.h"
 #include "data/firebird/Declaracao.h"
 #include "data/firebird/ErroFirebird.h"
@@ -75,7 +76,8 @@ void ConexaoFirebird::conectar()
                                       static_cast<short>(bloco.size()), bloco.constData());
     if (status[0] == 1 && status[1] != 0) {
         m_banco = 0;
-        throw ErroFirebird::deStatus(*m_biblioteca, status);
+        const ErroFirebird erro = ErroFirebird::deStatus(*m_biblioteca, status);
+        throw erro.comMensagem(explicarFalhaAoConectar(erro, m_parametros));
     }
     ++m_geracao;
 }

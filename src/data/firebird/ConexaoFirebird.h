@@ -26,6 +26,9 @@ struct ParametrosConexao {
     QString senha;
     QString papel;              // role; empty for none
     QString conjuntoCaracteres = QStringLiteral("WIN1252");  // lc_ctype; empty = NONE
+    // Where `banco` came from, for the message of a failed attach ("chaves Ano (2014) ... do
+    // VORN.INI em ..."); empty when it came from elsewhere.
+    QString origem;
 };
 
 // On-disk structure version of a database: 12.0 for a database created by Firebird 3.
@@ -50,7 +53,9 @@ public:
     void definirAntesDeConectar(std::function<void(ConexaoFirebird &)> passo);
 
     // Attaches (no-op when connected). Throws ErroBibliotecaCliente when the client library
-    // cannot be loaded, ErroFirebird when the database refuses.
+    // cannot be loaded, ErroFirebird when the database refuses: a missing database file, a
+    // file that is not a Firebird database or is damaged, or a database another program holds
+    // in local mode get a message that says what to do, the engine's text after it.
     void conectar();
     // Rolls back the active transaction, if any, and detaches (no-op when disconnected).
     void desconectar();

@@ -6,6 +6,7 @@
 // The error translator matches that text; the codes are there for code that prefers them.
 #include "core/Erro.h"
 
+#include <QList>
 #include <ibase.h>
 
 class BibliotecaCliente;
@@ -23,11 +24,22 @@ public:
     const QString &sqlstate() const { return m_sqlstate; }  // e.g. "23000"
     const QString &sql() const { return m_sql; }      // the statement, when there was one
 
+    // Whether any GDS code of the status (the first or a later one, such as isc_io_open_err
+    // after isc_io_error) is `codigo`.
+    bool temCodigo(qint64 codigo) const { return codigo == m_codigoGds || m_codigos.contains(codigo); }
+    // The operating system's error number the status carries (ENOENT ...); 0 when none.
+    int erroSistema() const { return m_erroSistema; }
+
+    // The same error with another message (a translation that keeps the codes).
+    ErroFirebird comMensagem(const QString &mensagem) const;
+
 private:
     int m_sqlcode;
     qint64 m_codigoGds;
     QString m_sqlstate;
     QString m_sql;
+    QList<qint64> m_codigos;
+    int m_erroSistema = 0;
 };
 
 // Throws the error a status vector holds, if it holds one.

@@ -61,6 +61,31 @@ QStringView semParesCRLF(QStringView valor, Rascunho &guarda)
     return QStringView(guarda.data(), guarda.size());
 }
 
+// The types whose result keeps characters of the value as they are: text, codes and numbers
+// written with their own characters, and the codes without a rule of their own. Amounts and
+// dates are rebuilt from what they read, so no character of the value survives in them.
+bool carregaTexto(TipoRet tipo)
+{
+    switch (tipo) {
+    case TipoRet::V:
+    case TipoRet::Q:
+    case TipoRet::Q_1:
+    case TipoRet::D:
+    case TipoRet::DTRACO:
+    case TipoRet::DSBarra: return false;
+    default: return true;
+    }
+}
+
+// The field separator of the layout line never goes into a field: each "|" of the value is
+// written as a blank, so a line always has one field per field of its layout.
+QString semSeparadorDeCampo(const QString &valor)
+{
+    if (!valor.contains(u'|'))
+        return valor;
+    return QString(valor).replace(u'|', u' ');
+}
+
 // The result as a QString, sharing the value's own data when nothing changed.
 QString resultado(QStringView texto, const QString &valor)
 {
@@ -257,8 +282,9 @@ QString Ret(QAnyStringView Tipo, const QString &Valor, int Tamanho)
     return Ret(tipoRet(Tipo), Valor, Tamanho);
 }
 
-QString Ret(TipoRet Tipo, const QString &Valor, int Tamanho)
+QString Ret(TipoRet Tipo, const QString &ValorLido, int Tamanho)
 {
+    const QString Valor = carregaTexto(Tipo) ? semSeparadorDeCampo(ValorLido) : ValorLido;
     Rascunho semCRLF;
     QStringView x = semParesCRLF(Valor, semCRLF);
     // Step 2: a value whose useful text is shorter than the width loses what lies beyond it.

@@ -10,6 +10,9 @@
 //   "DSBarra"       "DDMMYYYY"       "CPFSemPontos"  digits of a CPF/CNPJ, zeros on the left
 //   any other       the value without its CR LF pairs
 //
+// The field separator "|" never leaves Ret inside a field: in every type that carries text
+// ("S", "N", "NDIR", "CPFSemPontos" and any other code) each "|" of the value becomes a blank.
+//
 // Type codes are compared exactly (case matters). A value that is not a number for "V", "Q",
 // "Q_1" or not a date for "D", "DTRACO", "DSBarra" raises ErroConversao.
 #include "data/format/ErroConversao.h"

@@ -28,11 +28,13 @@ ParametrosConexao parametrosConexao(const QString &banco, const QString &bibliot
     p.senha = lerVornIni(secaoPrograma, QStringLiteral("SENHA_BANCO"), QStringLiteral("mbek"));
     p.papel = QStringLiteral("RoleName");
     p.conjuntoCaracteres = conjuntoCaracteres;
+    p.origem = chavesDoCaminhoDB();
     return p;
 }
 
 QString localBancoDoExercicio()
 {
+    exigirVornIni();
     const QString ano = lerVornIni(secaoVorn, QStringLiteral("Ano"));
     return CaminhoDB(QStringLiteral("B")) + QStringLiteral("VORN") + ano + QStringLiteral(".FDB");
 }

@@ -3,6 +3,7 @@
 #include "core/Interacao.h"
 #include "core/config/CaminhoDB.h"
 #include "core/config/VornIni.h"
+#include "data/erros/ErrosConexao.h"
 #include "data/erros/TrataErros.h"
 #include "data/firebird/ErroFirebird.h"
 #include "data/modulo/ParametrosBanco.h"
@@ -25,10 +26,7 @@ void exigirBibliotecaCliente(const QString &biblioteca)
 {
     if (bibliotecaClienteDisponivel(biblioteca))
         return;
-    const QString texto = QStringLiteral(
-        "Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado (dbxfb.dlll) !!! \r\r"
-        "SOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador automático e marque a opção "
-        "\"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado.");
+    const QString texto = mensagemBibliotecaClienteAusente(biblioteca);
     interacao().mensagem(tituloErroBase, texto, Icone::Erro);
     interacao().encerrarAplicacao();
     throw Erro(texto);
@@ -108,6 +106,7 @@ TDM::~TDM() { TD.desfazer(); }
 
 void TDM::ConexaoBeforeConnect(ConexaoFirebird &c)
 {
+    exigirVornIni();
     const QString biblioteca = bibliotecaClienteConfigurada(bibliotecaClientePadrao());
     exigirBibliotecaCliente(biblioteca);
     const QString dir = lerVornIni(secaoVorn, QStringLiteral("Diretorio_Servidor"), QStringLiteral("C:\\VORN_8\\"));

@@ -13,9 +13,19 @@ const QString sqlLicitacoesDoMes = QStringLiteral(
     "SELECT NUMLIC FROM CADLIC A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA WHERE B.CODAUDESP = ? "
     "AND A.ENVIOTCE = ?");
 
+const QString sqlEntidadeExiste = QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE EMPRESA = ?");
+
 void aviso(const QString &titulo, const QString &texto, Icone icone)
 {
     interacao().mensagem(titulo, texto, icone);
+}
+
+// An entity number that is not a number names no entity either.
+bool entidadeExiste(const QString &empresa)
+{
+    bool numero = false;
+    const int n = empresa.trimmed().toInt(&numero);
+    return numero && ClientDataSet::consultar(DM().Conexao, sqlEntidadeExiste, {n}).campo(0).comoInteiro() > 0;
 }
 
 } // namespace
@@ -64,6 +74,14 @@ bool ExecucaoMensal::validarPedido(const PedidoExecucao &pedido)
 {
     if (pedido.empresa.trimmed().isEmpty()) {
         aviso(QStringLiteral("Atenção"), QStringLiteral("Selecione uma Entidade."), Icone::Aviso);
+        return false;
+    }
+    if (!entidadeExiste(pedido.empresa)) {
+        aviso(QStringLiteral("Atenção"),
+              QStringLiteral("A entidade %1 não existe no cadastro de entidades deste exercício. Informe o número de "
+                             "uma entidade cadastrada em Parâmetros, Config. da Entidade.")
+                  .arg(pedido.empresa.trimmed()),
+              Icone::Aviso);
         return false;
     }
     const QString codigo = IDPESSOA_RETORNAR(pedido.empresa);
@@ -115,10 +133,25 @@ ResultadoExecucao ExecucaoMensal::executar(const PedidoExecucao &pedido)
     if (!validarPedido(pedido))
         return ResultadoExecucao::NaoIniciada;
     iniciar(pedido);
-    for (const RotinaAssunto *rotina : m_rotinas)
-        if (!executarRotina(*rotina))
-            break;
+    if (iniciarMarcas(pedido)) {
+        for (const RotinaAssunto *rotina : m_rotinas)
+            if (!executarRotina(*rotina))
+                break;
+    }
     return concluir();
+}
+
+// The run's sent marks begin before its first query: the rows earlier runs of this month
+// marked for the layouts ticked now are not sent until this run marks them again.
+bool ExecucaoMensal::iniciarMarcas(const PedidoExecucao &pedido)
+{
+    try {
+        m_gerador.iniciarMarcas([&](const QString &layout) { return pedido.marcacao.marcado(layout); });
+    } catch (const Erro &e) {
+        falhar(QStringLiteral("Erro ao iniciar a geração:\r") + e.mensagem());
+        return false;
+    }
+    return true;
 }
 
 // A routine cut short (cancel or error) saves no log: the previous run's file stays.
@@ -145,31 +178,65 @@ bool ExecucaoMensal::executarEscritor(const RotinaAssunto &rotina, size_t i)
         }
         return true;
     }
+    const QString prefixo = QStringLiteral("Erro ao gerar o arquivo ") + entrada.layout + QStringLiteral(".txt:\r");
     try {
         entrada.escritor(m_gerador);
     } catch (const Erro &e) {
-        falhar(entrada.layout, e.mensagem());
+        falhar(prefixo + e.mensagem());
         return false;
     } catch (const std::exception &e) {
-        falhar(entrada.layout, QString::fromLocal8Bit(e.what()));
+        falhar(prefixo + QString::fromLocal8Bit(e.what()));
         return false;
     }
     return true;
 }
 
-void ExecucaoMensal::falhar(const QString &layout, const QString &texto)
+// The file being written is discarded (its row shows errors); the run stops, and its marks
+// are rolled back when it ends.
+void ExecucaoMensal::falhar(const QString &mensagem)
 {
-    if (m_gerador.arquivoAberto())
-        m_gerador.Fechar_Arquivo(true, true);
-    m_gerador.descartarMarcas();
+    try {
+        m_gerador.descartarArquivo();
+    } catch (const Erro &) {
+        // The file was being given up anyway; the error that stopped the run is the one to show.
+    }
     m_gerador.PararProgresso = 1;
-    m_erro = QStringLiteral("Erro ao gerar o arquivo ") + layout + QStringLiteral(".txt:\r") + texto;
+    m_erro = mensagem;
     aviso(QStringLiteral("Erro"), m_erro, Icone::Erro);
+}
+
+// The marks commit once, when the whole run has completed; a failed or cancelled run leaves
+// every row it marked as not sent.
+void ExecucaoMensal::concluirMarcas()
+{
+    if (!m_erro.isEmpty() || m_gerador.PararProgresso == 1) {
+        m_gerador.desfazerMarcas();
+        return;
+    }
+    try {
+        m_gerador.confirmarMarcas();
+    } catch (const Erro &e) {
+        m_erro = QStringLiteral("Os arquivos foram gerados, mas as marcas de envio não puderam ser gravadas: os "
+                                "registros continuam como não enviados e serão enviados na próxima geração.\r")
+                 + e.mensagem();
+        aviso(QStringLiteral("Erro"), m_erro, Icone::Erro);
+    }
+}
+
+// Some layout of the run was written (complete, with errors, without records or cancelled).
+bool ExecucaoMensal::algumArquivoGerado() const
+{
+    const ListaArquivos &lista = m_gerador.lstArqs;
+    for (int i = 0; i < lista.quantidade(); ++i)
+        if (lista.linha(i).figura != FiguraArquivo::NaoGerado)
+            return true;
+    return false;
 }
 
 // Step 9.
 ResultadoExecucao ExecucaoMensal::concluir()
 {
+    concluirMarcas();
     m_emExecucao = false;
     ResultadoExecucao resultado = ResultadoExecucao::Sucesso;
     if (!m_erro.isEmpty()) {
@@ -178,6 +245,12 @@ ResultadoExecucao ExecucaoMensal::concluir()
         aviso(QStringLiteral("Atenção"),
               QStringLiteral("Arquivo(s) gerado(s) com erro(s)! \rVerifique o relatório de Log de erros."), Icone::Erro);
         resultado = ResultadoExecucao::ComErros;
+    } else if (!algumArquivoGerado()) {
+        aviso(QStringLiteral("Atenção"),
+              QStringLiteral("Nenhum arquivo foi gerado: nenhum layout selecionado é gerado por esta versão.\r"
+                             "Selecione os layouts a gerar."),
+              Icone::Aviso);
+        resultado = ResultadoExecucao::NadaGerado;
     } else {
         aviso(QStringLiteral("Atenção"), QStringLiteral("Arquivos gerados com sucesso."), Icone::Informacao);
     }

@@ -8,9 +8,14 @@
 // every routine before its next writer; the cancelled file counts as having errors, and the
 // routines cut short keep the log files of the previous run.
 //
-// A database, conversion or file error inside a writer closes the file being written with the
-// error picture, stops the run, shows the error with the layout's name and gives the panels
-// back. The files written before stay as they are.
+// A database, conversion or file error inside a writer discards the file being written (its
+// row shows the error picture), stops the run, shows the error with the layout's name and
+// gives the panels back. The files completed before stay as they are.
+//
+// The sent marks of the whole run (GeradorArquivos.h, MarcasEnvio.h) commit once, at its end,
+// when it completed; a failed or cancelled run leaves every row it marked as not sent. A run
+// of an entity, month and package first treats the rows marked by earlier runs of that same
+// month for its layouts as not sent, so a rerun writes the same files.
 #include "data/modulo/EntidadesTCE.h"
 #include "generator/GeradorArquivos.h"
 #include "generator/execucao/ArvoreLayouts.h"
@@ -35,7 +40,8 @@ enum class ResultadoExecucao {
     NaoIniciada,  // refused before starting (no entity, no court code, nothing to resend)
     Sucesso,      // "Arquivos gerados com sucesso."
     ComErros,     // some file closed with errors, or the run was cancelled
-    Falhou,       // an error stopped the run
+    Falhou,       // an error stopped the run (or its marks could not be committed)
+    NadaGerado,   // no selected layout is written by this version: no file at all
 };
 
 class ExecucaoMensal {
@@ -63,6 +69,8 @@ public:
     const QStringList &layoutsPendentes() const { return m_pendentes; }
     // The error that stopped the last run; empty when none did.
     const QString &erroExecucao() const { return m_erro; }
+    // Rows that earlier runs of the same month had marked as sent and the last run sent again.
+    int registrosReenviados() const { return m_gerador.marcasReenviadas(); }
 
     // Told false when a run starts (the selection panel and the frame's group bar are
     // disabled) and true when it ends or is cancelled.
@@ -73,9 +81,12 @@ private:
     void fixarValores(const PedidoExecucao &pedido, const QString &IDPESSOA);
     void prepararDados();
     void iniciar(const PedidoExecucao &pedido);
+    bool iniciarMarcas(const PedidoExecucao &pedido);
     bool executarRotina(const RotinaAssunto &rotina);
     bool executarEscritor(const RotinaAssunto &rotina, size_t i);
-    void falhar(const QString &layout, const QString &texto);
+    void falhar(const QString &mensagem);
+    void concluirMarcas();
+    bool algumArquivoGerado() const;
     ResultadoExecucao concluir();
     void avisarPaineis(bool habilitar);
 

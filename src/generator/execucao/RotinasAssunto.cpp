@@ -9,3 +9,12 @@ const std::vector<const RotinaAssunto *> &rotinasDaExecucao()
     };
     return rotinas;
 }
+
+bool layoutComEscritor(const QString &nome)
+{
+    for (const RotinaAssunto *rotina : rotinasDaExecucao())
+        for (const EntradaRotina &entrada : rotina->escritores)
+            if (entrada.layout == nome && entrada.escritor)
+                return true;
+    return false;
+}

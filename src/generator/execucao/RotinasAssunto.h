@@ -54,3 +54,6 @@ const RotinaAssunto &GERA_TRIBUTARIO();
 
 // The eleven, in run order.
 const std::vector<const RotinaAssunto *> &rotinasDaExecucao();
+
+// True when some routine of the run has a built writer for the layout `nome`.
+bool layoutComEscritor(const QString &nome);

@@ -5,8 +5,8 @@
 // received in LeiAto, official organs, secretaries and the accountant of each module.
 //
 // Only LeiAto changes the database: it marks each act it writes as sent (ENVIADO_TCE = 'S'),
-// in the file's transaction, so an act is sent once and a cancelled or failed file leaves its
-// acts to the next run. Every other file is rebuilt from its source in every run.
+// with the run's marks, so an act is sent once and a cancelled or failed run leaves its acts
+// to the next run. Every other file is rebuilt from its source in every run.
 class GeradorArquivos;
 
 void PessoaAM(GeradorArquivos &g);                     // the whole persons registry

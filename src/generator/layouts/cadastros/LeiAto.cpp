@@ -1,6 +1,6 @@
 // Laws and acts: every act of the registry (PR_LEIATO) not excluded and not yet sent, each
-// marked as sent with its line. The marks belong to the file: they are committed when it
-// closes complete, and a cancelled or failed file leaves its acts for the next run.
+// marked as sent with its line. The marks belong to the run: they commit when the whole run
+// completes, and a cancelled or failed run leaves its acts for the next run.
 #include "generator/EscritorLayout.h"
 #include "generator/GeradorArquivos.h"
 #include "generator/layouts/cadastros/ComumCadastros.h"
@@ -21,8 +21,8 @@ const QString sqlLeiAto = QStringLiteral(
     " FROM PR_LEIATO A"
     " WHERE COALESCE(A.EXCLUIDO_SIMAM,'N') = 'N' AND COALESCE(A.ENVIADO_TCE,'N') <> 'S'");
 
-const MarcaEnvio marcaLeiAto{QStringLiteral("UPDATE PR_LEIATO Z SET Z.ENVIADO_TCE = 'S' WHERE Z.CODIGO = ?"),
-                             {QStringLiteral("COD")}};
+const MarcaEnvio marcaLeiAto{.tabela = QStringLiteral("PR_LEIATO"), .chave = {QStringLiteral("CODIGO")},
+                             .colunas = {QStringLiteral("COD")}};
 
 // Acts of the types 104 to 109 (public works documents) and 304 (administrative acts) have
 // their number in a field of their own, without year or date.
