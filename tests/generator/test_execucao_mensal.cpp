@@ -9,7 +9,6 @@
 #include "generator/execucao/PastaSaida.h"
 #include "generator/execucao/PreparacaoDados.h"
 #include "generator/execucao/RotinasAssunto.h"
-#include "generator/layouts/cadastros/LayoutsCadastros.h"
 #include "support/BaseDeTeste.h"
 #include "support/ImpressaoQt.h"
 #include "support/InteracaoGravada.h"
@@ -353,6 +352,15 @@ TEST_F(Execucao, ExecucaoQueNaoGeraNadaNaoDizQueGerou)
 
 // ---------------------------------------------------------------- sent marks of the run
 
+// The program's own LeiAto writer, as its routine lists it.
+EscritorLayout LeiAto()
+{
+    for (const EntradaRotina &e : GERA_CADASTROS().escritores)
+        if (e.layout == "LeiAto")
+            return e.escritor;
+    return nullptr;
+}
+
 // Acts 1 to 3 of the registry, not sent; the run's registry routine writes LeiAto (which marks
 // them) and then whatever follows it.
 class MarcasNaExecucao : public Execucao {
@@ -377,7 +385,7 @@ protected:
     ResultadoExecucao executar(EscritorLayout depoisDeLeiAto)
     {
         const RotinaAssunto rotina{"GERA_CADASTROS", "CAD", "Cadastros",
-                                   {escritor("LeiAto", LeiAto), escritor("Orgao", depoisDeLeiAto)}};
+                                   {escritor("LeiAto", LeiAto()), escritor("Orgao", depoisDeLeiAto)}};
         ExecucaoMensal execucao({&rotina});
         return execucao.executar(pedido);
     }
@@ -399,6 +407,7 @@ TEST_F(MarcasNaExecucao, FalhaDepoisDeLeiAtoDeixaTodosOsAtosSemMarca)
         EXPECT_EQ(executar(falha), ResultadoExecucao::Falhou) << descricao;
         EXPECT_EQ(atosEnviados(), 0) << descricao;
     }
+    QDir().mkpath(pedido.pasta);
     EXPECT_NE(executar(Orgao), ResultadoExecucao::Falhou);
     EXPECT_EQ(atosEnviados(), 3);
 }
@@ -406,7 +415,7 @@ TEST_F(MarcasNaExecucao, FalhaDepoisDeLeiAtoDeixaTodosOsAtosSemMarca)
 // March again writes the same LeiAto; the acts it sent stay sent for April.
 TEST_F(MarcasNaExecucao, SegundaExecucaoDoMesEscreveAsMesmasLinhas)
 {
-    const RotinaAssunto rotina{"GERA_CADASTROS", "CAD", "Cadastros", {escritor("LeiAto", LeiAto)}};
+    const RotinaAssunto rotina{"GERA_CADASTROS", "CAD", "Cadastros", {escritor("LeiAto", LeiAto())}};
     ExecucaoMensal primeira({&rotina});
     ASSERT_NE(primeira.executar(pedido), ResultadoExecucao::Falhou);
     const QByteArray marco = conteudo("LeiAto.txt");

@@ -27,10 +27,15 @@ bool arquivoAusente(const ErroFirebird &e, const QString &banco)
     return e.erroSistema() == ENOENT || (bancoLocal(banco) && !QFileInfo::exists(banco));
 }
 
+// A file that the engine opened but could not read as a database: not one, cut short (a read
+// error such as "File size is less than expected") or damaged.
 bool naoEhBancoOuDanificado(const ErroFirebird &e)
 {
-    return e.temCodigo(isc_bad_db_format) || e.temCodigo(isc_wrong_ods) || e.temCodigo(isc_db_corrupt)
-           || e.temCodigo(isc_bug_check) || (e.temCodigo(isc_io_error) && e.temCodigo(isc_io_read_err));
+    if (e.temCodigo(isc_bad_db_format) || e.temCodigo(isc_wrong_ods) || e.temCodigo(isc_db_corrupt)
+        || e.temCodigo(isc_bug_check))
+        return true;
+    return e.temCodigo(isc_io_error) && !e.temCodigo(isc_io_open_err) && !e.temCodigo(isc_io_access_err)
+           && !e.temCodigo(isc_already_opened);
 }
 
 bool emUsoNoModoLocal(const ErroFirebird &e, const QString &banco)
