@@ -59,6 +59,12 @@ bool GeradorArquivos::Cria_Arquivo(const QString &Arqu, const QString &tipoarq)
     return true;
 }
 
+void GeradorArquivos::Pular_Arquivo(const QString &Arqu)
+{
+    if (m_selecao.selecionado(Arqu))
+        lstArqs.avancarProgressoGeral();
+}
+
 void GeradorArquivos::SQL_MEMO(const QString &t, const QString &NomeArq)
 {
     Memo += QStringLiteral("\n--############ (") + NomeArq + QStringLiteral(") ############\n\n") + t

@@ -47,6 +47,9 @@ public:
     // window had its turn, before the file existed, closes the new file as a cancel does and
     // the answer is false too.
     bool Cria_Arquivo(const QString &Arqu, const QString &tipoarq);
+    // A layout that writes no file in this run (its package or fiscal year sends none): no
+    // file and no row; the overall bar advances one step when the layout is selected.
+    void Pular_Arquivo(const QString &Arqu);
     // Appends the query `t` of layout `NomeArq` to Memo.
     void SQL_MEMO(const QString &t, const QString &NomeArq);
     // Closes the open file and completes its row: `Error`, a check found errors in it;

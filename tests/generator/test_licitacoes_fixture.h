@@ -1,8 +1,9 @@
 #pragma once
-// A fixture database for the procurement layouts: the executive (EMPRESA 1, court code 1001)
-// and the chamber (2, 1002), suppliers of each document type, and a March 2014 run of the
-// executive whose resend list holds process 9 (marked for March, dated in another month).
-// Each test adds the few processes that show its rule and reads the bytes of the file.
+// A fixture database for the layout writers (procurement, assets, public works): the executive
+// (EMPRESA 1, court code 1001) and the chamber (2, 1002), suppliers of each document type, and
+// a March 2014 run of the executive, every layout selected, whose procurement resend list holds
+// process 9 (marked for March, dated in another month). Each test adds the few rows that show
+// its rule and reads the bytes of the file.
 #include "data/modulo/TDM.h"
 #include "generator/GeradorArquivos.h"
 #include "generator/SelecaoLayouts.h"
@@ -13,6 +14,8 @@
 #include "validation/LogErros.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <map>
 #include <algorithm>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -60,8 +63,9 @@ INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) VALUES (4, 'DELTA SEM TIPO', '45
         v.TIPO_IDPESSOA = QStringLiteral("1");
         v.mes = QStringLiteral("'03'");
         v.LICITACAO_SEL = QStringLiteral(" '9' ");
-        for (const EntradaRotina &e : GERA_LICITACOES().escritores)
-            selecao.definir(e.layout, true);
+        for (const RotinaAssunto *rotina : rotinasDaExecucao())
+            for (const EntradaRotina &e : rotina->escritores)
+                selecao.definir(e.layout, true);
         iniciarPacoteLog();
     }
     void TearDown() override { encerrarDM(); }
@@ -89,9 +93,10 @@ INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) VALUES (4, 'DELTA SEM TIPO', '45
 
     static EscritorLayout escritorDe(const QString &layout)
     {
-        for (const EntradaRotina &e : GERA_LICITACOES().escritores)
-            if (e.layout == layout)
-                return e.escritor;
+        for (const RotinaAssunto *rotina : rotinasDaExecucao())
+            for (const EntradaRotina &e : rotina->escritores)
+                if (e.layout == layout && e.escritor)
+                    return e.escritor;
         ADD_FAILURE() << "sem escritor: " << layout.toStdString();
         return [](GeradorArquivos &) {};
     }
@@ -123,4 +128,38 @@ INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) VALUES (4, 'DELTA SEM TIPO', '45
     InteracaoGravada interacao;
     SelecaoPorNome selecao;
     GeradorArquivos gerador{selecao};
+};
+
+// The demo municipality (db/demo) and a March 2014 run of its executive, every layout selected.
+class LayoutsDaDemonstracao : public LayoutsLicitacao {
+protected:
+    void SetUp() override
+    {
+        gerador.pasta = base.pasta() + QStringLiteral("saida/");
+        QDir().mkpath(gerador.pasta);
+        base.carregarDemonstracao();
+        ValoresExecucao &v = gerador.valores;
+        v.Mexer = QStringLiteral("2014");
+        v.IDPESSOA = QStringLiteral("1001");
+        v.TIPO_IDPESSOA = QStringLiteral("1");
+        v.mes = QStringLiteral("'03'");
+        for (const RotinaAssunto *rotina : rotinasDaExecucao())
+            for (const EntradaRotina &e : rotina->escritores)
+                selecao.definir(e.layout, true);
+        iniciarPacoteLog();
+    }
+
+    // Runs every writer of the routine; answers the size of each file (-1 without a file) and
+    // removes the files again.
+    std::map<QString, qint64> tamanhos(const RotinaAssunto &rotina)
+    {
+        std::map<QString, qint64> r;
+        for (const EntradaRotina &e : rotina.escritores) {
+            e.escritor(gerador);
+            const QFileInfo f(gerador.pasta + e.layout + QStringLiteral(".txt"));
+            r[e.layout] = f.exists() ? f.size() : -1;
+            QFile::remove(f.filePath());
+        }
+        return r;
+    }
 };

@@ -152,6 +152,10 @@ void BaseDeTeste::carregarDemonstracao()
             throw Erro(QStringLiteral("Arquivo de demonstração ilegível: ") + arquivo.fileName());
         executar(QString::fromUtf8(arquivo.readAll()));
     }
+    // The court's table files the demo installs in TABDEF.
+    const QDir tabelas(QStringLiteral(VARQUEL_SOURCE_DIR "/db/demo/tabdef"));
+    for (const QString &nome : tabelas.entryList(QDir::Files))
+        QFile::copy(tabelas.filePath(nome), m_pasta.path() + QStringLiteral("/TABDEF/") + nome);
 }
 
 void BaseDeTeste::executar(const QString &sql, Banco banco)

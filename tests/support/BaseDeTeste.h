@@ -43,7 +43,8 @@ public:
     // Runs one or several statements (";"-separated, SET TERM understood), each committed on
     // its own so that later statements see the tables earlier ones created.
     void executar(const QString &sql, Banco banco = Banco::Ano);
-    // Fills the year's database with the demo municipality (db/demo/2014/*.sql, in name order).
+    // Fills the year's database with the demo municipality (db/demo/2014/*.sql, in name order) and
+    // puts the court's table files of db/demo/tabdef in TABDEF.
     void carregarDemonstracao();
 
     // Sets (or adds) a key of VORN.INI; `secao` is the section name without brackets.

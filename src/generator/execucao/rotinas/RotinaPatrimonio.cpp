@@ -1,29 +1,30 @@
 // GERA_PATRIMONIO: the layouts of the subject "Patrimônio", in run order.
 #include "generator/execucao/RotinasAssunto.h"
+#include "generator/layouts/patrimonio/LayoutsPatrimonio.h"
 
 const RotinaAssunto &GERA_PATRIMONIO()
 {
     static const RotinaAssunto rotina{QStringLiteral("GERA_PATRIMONIO"), QStringLiteral("PAT"), QStringLiteral("Patrimônio"), {
-        pendente("Bem"),
-        pendente("BemCisaoFusao"),
-        pendente("SaldoAnteriorBem"),
-        pendente("TombamentoBem"),
-        pendente("PropriedadeBemTerceiro"),
-        pendente("BaixaPropriedadeBemTerceiro"),
-        pendente("MedidaImovel"),
-        pendente("ImovelXMatricula"),
-        pendente("SetorBemPatrimonial"),
-        pendente("VinculacaoSetor"),
-        pendente("LocalizacaoBemMovel"),
-        pendente("CoordenadaGeografica"),
-        pendente("VeiculoEquipamento"),
-        pendente("MovimentacaoBem"),
-        pendente("EstornoMovimentacaoBem"),
-        pendente("EmpenhoBemPatrimonial"),
-        pendente("EstornoEmpenhoBemPatrimonial"),
-        pendente("InventarioBem"),
-        pendente("LocalizacaoImovel"),
-        pendente("TerrenoXEdificacao"),
+        escritor("Bem", Bem),
+        escritor("BemCisaoFusao", BemCisaoFusao),
+        escritor("SaldoAnteriorBem", SaldoAnteriorBem),
+        escritor("TombamentoBem", TombamentoBem),
+        escritor("PropriedadeBemTerceiro", PropriedadeBemTerceiro),
+        escritor("BaixaPropriedadeBemTerceiro", BaixaPropriedadeBemTerceiro),
+        escritor("MedidaImovel", MedidaImovel),
+        escritor("ImovelXMatricula", ImovelXMatricula),
+        escritor("SetorBemPatrimonial", SetorBemPatrimonial),
+        escritor("VinculacaoSetor", VinculacaoSetor),
+        escritor("LocalizacaoBemMovel", LocalizacaoBemMovel),
+        escritor("CoordenadaGeografica", CoordenadaGeografica),
+        escritor("VeiculoEquipamento", VeiculoEquipamento),
+        escritor("MovimentacaoBem", MovimentacaoBem),
+        escritor("EstornoMovimentacaoBem", EstornoMovimentacaoBem),
+        escritor("EmpenhoBemPatrimonial", EmpenhoBemPatrimonial),
+        escritor("EstornoEmpenhoBemPatrimonial", EstornoEmpenhoBemPatrimonial),
+        escritor("InventarioBem", InventarioBem),
+        escritor("LocalizacaoImovel", LocalizacaoImovel),
+        escritor("TerrenoXEdificacao", TerrenoXEdificacao),
     }};
     return rotina;
 }

@@ -1,0 +1,55 @@
+/* The public works as the works layouts read them: number and year, size and unit, value and
+   term, category and execution regime (text beginning with its code, "01 - EMPREITADA"), the
+   court's locality code, the asset, the code of an intervention begun before 2013, and the law
+   that authorised the work. */
+ALTER TABLE CADOBRA ADD NUMERO INTEGER;
+ALTER TABLE CADOBRA ADD ANO INTEGER;
+ALTER TABLE CADOBRA ADD QUANT NUMERIC(15,2);
+ALTER TABLE CADOBRA ADD UNIDADE VARCHAR(30);
+ALTER TABLE CADOBRA ADD VALOR NUMERIC(15,2);
+ALTER TABLE CADOBRA ADD PRAZO INTEGER;
+ALTER TABLE CADOBRA ADD CATEGORIA VARCHAR(30);
+ALTER TABLE CADOBRA ADD REG_EXEC VARCHAR(30);
+ALTER TABLE CADOBRA ADD COD_TCE VARCHAR(7);
+ALTER TABLE CADOBRA ADD CODBEM INTEGER;
+ALTER TABLE CADOBRA ADD INTERVENCAO_ANT VARCHAR(3);
+ALTER TABLE CADOBRA ADD CODLEI_DIVERSAS INTEGER;
+
+/* The ART of each technical responsible of a work. */
+ALTER TABLE CADOBRAFISCAL ADD ART VARCHAR(20);
+
+/* Measurements of a work (TIPOMED 'M' measurement, 'P' paralysation, 'C' conclusion), numbered
+   for the court by SEQMEDOBRA, with the inspector who signed them. */
+CREATE TABLE CADOBRAMEDICAO (
+  NUMMED           INTEGER NOT NULL,
+  NUMOBRA          INTEGER NOT NULL,
+  DTMED            DATE,
+  SEQMEDOBRA       INTEGER,
+  TIPOMED          CHAR(1),
+  PERCMED          NUMERIC(15,2),
+  OBS              VARCHAR(1000),
+  NUMFISCAL1       INTEGER,
+  TIPOPARALISACAO  VARCHAR(2),
+  CONSTRAINT PK_CADOBRAMEDICAO PRIMARY KEY (NUMMED)
+);
+
+/* The budget actions (of a PPA law) a work serves. */
+CREATE TABLE CADOBRA_ACOES (
+  CODOBRA  INTEGER NOT NULL,
+  CODACAO  INTEGER NOT NULL,
+  CODLEI   INTEGER NOT NULL,
+  CONSTRAINT PK_CADOBRA_ACOES PRIMARY KEY (CODOBRA, CODACAO, CODLEI)
+);
+
+/* Contracts ("12/2013": number and year) and the work and contract of a commitment. */
+CREATE TABLE CONTRATOS (
+  CODIGO       VARCHAR(20) NOT NULL,
+  ANO          INTEGER,
+  CONTRATONUM  VARCHAR(20),
+  ATAREGPRECO  CHAR(1),
+  EMPRESA      INTEGER,
+  CONSTRAINT PK_CONTRATOS PRIMARY KEY (CODIGO)
+);
+
+ALTER TABLE DESPES ADD CODOBRA INTEGER;
+ALTER TABLE DESPES ADD CONTRATO VARCHAR(20);

@@ -1,0 +1,13 @@
+#pragma once
+// The clauses that the layouts of several subjects paste alike: a date column in the month of
+// the run, and the entity of the run through the alias of TABEMPRESA.
+#include <QString>
+
+struct ValoresExecucao;
+
+// " AND EXTRACT(MONTH FROM D.DATA) = '03' AND EXTRACT(YEAR FROM D.DATA) = '2014'"
+QString dataNoMes(const ValoresExecucao &v, const QString &coluna);
+// " AND EXTRACT(YEAR FROM A.DATAE_PAT) < '2014'": before the fiscal year.
+QString anoAnterior(const ValoresExecucao &v, const QString &coluna);
+// "T.CODAUDESP = '1001'"
+QString entidadeDaExecucao(const ValoresExecucao &v, const QString &aliasEmpresa = QStringLiteral("T"));
