@@ -13,36 +13,38 @@ using namespace obras;
 namespace {
 
 // The columns that open every measurement line.
-const QString medicao = QStringLiteral("SELECT D.SEQUENCIAL, ") + chaveDaObra
-    + QStringLiteral(", '1' AS TIPOORIG, X.NUMMED, X.SEQMEDOBRA");
+QString medicao()
+{
+    return QStringLiteral("SELECT D.SEQUENCIAL, ") + chaveDaObra() + QStringLiteral(", '1' AS TIPOORIG, X.NUMMED, X.SEQMEDOBRA");
+}
 const QString porMedicao = QStringLiteral("\r\nORDER BY D.SEQ_ORDCRO, X.SEQMEDOBRA, X.NUMMED");
 
 // The court's kind of follow-up: measurement 1, paralysation 2, conclusion 3, none 'NINF'.
 QString sqlAcompanhamento(const ValoresExecucao &v)
 {
-    return medicao
+    return medicao()
         + QStringLiteral(", X.DTMED,\r\n"
                          "CASE X.TIPOMED WHEN 'M' THEN '1' WHEN 'P' THEN '2' WHEN 'C' THEN '3' ELSE 'NINF' END "
                          "AS TIPOACOMP,\r\n")
-        + responsavel + QStringLiteral(", SUBSTRING(X.OBS FROM 1 FOR 250) AS OBS\r\n")
+        + responsavel() + QStringLiteral(", SUBSTRING(X.OBS FROM 1 FOR 250) AS OBS\r\n")
         + deMedicoesDoMes(v, QStringLiteral("LEFT JOIN CADFISCAL C ON C.CODIGO = X.NUMFISCAL1\r\n")) + porMedicao;
 }
 
 QString sqlMedicao(const ValoresExecucao &v)
 {
-    return medicao + QStringLiteral(", '3' AS TIPOMEDICAO, CAST(COALESCE(X.PERCMED, 0) AS NUMERIC(18,2)) AS PERCMED\r\n")
+    return medicao() + QStringLiteral(", '3' AS TIPOMEDICAO, CAST(COALESCE(X.PERCMED, 0) AS NUMERIC(18,2)) AS PERCMED\r\n")
         + deMedicoesDoMes(v) + porMedicao;
 }
 
 QString sqlParalisacao(const ValoresExecucao &v)
 {
-    return medicao + QStringLiteral(", X.TIPOPARALISACAO\r\n") + deMedicoesDoMes(v)
+    return medicao() + QStringLiteral(", X.TIPOPARALISACAO\r\n") + deMedicoesDoMes(v)
         + QStringLiteral(" AND X.TIPOMED = 'P'") + porMedicao;
 }
 
 QString sqlDocumentoAcompanhamento(const ValoresExecucao &v)
 {
-    return medicao + QStringLiteral("\r\n") + deMedicoesDoMes(v) + QStringLiteral(" AND X.SEQMEDOBRA IS NOT NULL")
+    return medicao() + QStringLiteral("\r\n") + deMedicoesDoMes(v) + QStringLiteral(" AND X.SEQMEDOBRA IS NOT NULL")
         + porMedicao;
 }
 

@@ -28,7 +28,10 @@ QString registradasNoMes(const ValoresExecucao &v)
     return dataNoMes(v, QStringLiteral("D.DATA"));
 }
 
-const QString chaveDaObra = QStringLiteral("D.SEQ_ORDCRO AS SEQ, D.ANO");
+QString chaveDaObra()
+{
+    return QStringLiteral("D.SEQ_ORDCRO AS SEQ, D.ANO");
+}
 
 std::vector<CampoLayout> camposObra(const ValoresExecucao &v)
 {
@@ -42,8 +45,10 @@ QString juncaoResponsavel(bool obrigatorio)
         + QStringLiteral(" CADFISCAL C ON C.CODIGO = F.NUMFISCAL\r\n");
 }
 
-const QString responsavel = QStringLiteral("'2' AS TIPORESP, ") + semPontuacao(QStringLiteral("C.CPF"))
-    + QStringLiteral(" AS CPFRESP");
+QString responsavel()
+{
+    return QStringLiteral("'2' AS TIPORESP, ") + semPontuacao(QStringLiteral("C.CPF")) + QStringLiteral(" AS CPFRESP");
+}
 
 bool enviadoNaAbertura(GeradorArquivos &g, const QString &nome)
 {

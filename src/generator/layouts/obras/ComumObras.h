@@ -23,14 +23,14 @@ QString deMedicoesDoMes(const ValoresExecucao &v, const QString &juncoes = {});
 QString registradasNoMes(const ValoresExecucao &v);
 
 // The work's court key as columns: "D.SEQ_ORDCRO AS SEQ, D.ANO"
-extern const QString chaveDaObra;
+QString chaveDaObra();
 // Its fields: IDPESSOA (S 7), SEQ (N 4), ANO (N 4).
 std::vector<CampoLayout> camposObra(const ValoresExecucao &v);
 
 // The technical responsibles of the work (F, C), joined inner or left.
 QString juncaoResponsavel(bool obrigatorio);
 // "'2' AS TIPORESP, <the responsible's CPF without punctuation> AS CPFRESP"
-extern const QString responsavel;
+QString responsavel();
 
 // The layouts of the earlier works are sent in the opening package only: elsewhere they write no
 // file at all. True when the run's package sends the layout `nome`.

@@ -34,7 +34,7 @@ QString sqlEmpenhoXIntervencao(const ValoresExecucao &v)
 // codes of TIPO ("1| 03"); the execution regime 1 for contracted works ("01 ..."), else 2.
 QString sqlIntervencao(const ValoresExecucao &v)
 {
-    return QStringLiteral("SELECT D.SEQUENCIAL, ") + chaveDaObra
+    return QStringLiteral("SELECT D.SEQUENCIAL, ") + chaveDaObra()
         + QStringLiteral(",\r\n"
                          "CASE TRIM(SUBSTRING(D.CATEGORIA FROM 1 FOR 2)) WHEN '1' THEN '2' WHEN '2' THEN '1' "
                          "WHEN '4' THEN '3' ELSE '4' END AS TIPO,\r\n"

@@ -14,11 +14,14 @@ using namespace obras;
 namespace {
 
 // The columns of every line of a work with its responsible.
-const QString obraComResponsavel = QStringLiteral("SELECT DISTINCT ") + chaveDaObra + QStringLiteral(", ") + responsavel;
+QString obraComResponsavel()
+{
+    return QStringLiteral("SELECT DISTINCT ") + chaveDaObra() + QStringLiteral(", ") + responsavel();
+}
 
 QString sqlResponsabilidade(const ValoresExecucao &v)
 {
-    return obraComResponsavel + QStringLiteral(", ") + semPontuacao(QStringLiteral("F.ART"))
+    return obraComResponsavel() + QStringLiteral(", ") + semPontuacao(QStringLiteral("F.ART"))
         + QStringLiteral(" AS NUMART\r\n") + deObras(v, juncaoResponsavel(true)) + registradasNoMes(v)
         + QStringLiteral("\r\nORDER BY 1, 2, 4");
 }
@@ -27,7 +30,7 @@ QString sqlResponsabilidade(const ValoresExecucao &v)
 // start with digits gives none (instead of stopping the run with a conversion error).
 QString sqlPlanilhaOrcamento(const ValoresExecucao &v)
 {
-    return obraComResponsavel
+    return obraComResponsavel()
         + QStringLiteral(", D.CODLEI_DIVERSAS, CAST(COALESCE(D.VALOR, 0) AS NUMERIC(18,2)) AS VALOR, D.DATA,\r\n"
                          "CASE WHEN SUBSTRING(D.REG_EXEC FROM 1 FOR 2) SIMILAR TO '[0-9]+' "
                          "THEN CAST(SUBSTRING(D.REG_EXEC FROM 1 FOR 2) AS INTEGER) END AS TIPOPLANIL\r\n")
@@ -46,7 +49,7 @@ QString numeroDoContrato(const ValoresExecucao &v)
 
 QString sqlPlanilhaContrato(const ValoresExecucao &v)
 {
-    return obraComResponsavel
+    return obraComResponsavel()
         + QStringLiteral(", D.CODLEI_DIVERSAS,\r\n"
                          "CASE WHEN K.ATAREGPRECO = 'S' THEN 2 ELSE 1 END AS TIPOATO, 1 AS TIPOORIG,\r\n")
         + numeroDoContrato(v)
