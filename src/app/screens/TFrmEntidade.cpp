@@ -6,6 +6,8 @@
 #include "data/format/Funcoes.h"
 #include "data/modulo/TDM.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -225,8 +228,10 @@ void TFrmEntidade::showEvent(QShowEvent *evento)
     protegido([this] { FormShow(); });
 }
 
+// The button keeps its stored caption "Cancela&r" until the user confirms or cancels an edit.
 void TFrmEntidade::FormShow()
 {
+    desistindo = false;
     modoVisualizacao();
     DM().CdsEntidade.reabrir();
     preencherGrade();
@@ -235,11 +240,10 @@ void TFrmEntidade::FormShow()
     BtnFechar->setEnabled(true);
 }
 
-// View look: browse the entities; only "Alterar" and "Fechar" act.
+// View look: browse the entities; only "Alterar" and the closing button act.
 void TFrmEntidade::modoVisualizacao()
 {
     desabilita(this);
-    BtnFechar->setText(QStringLiteral("Fechar"));
     BtnConfirma->setEnabled(false);
 }
 
@@ -268,6 +272,8 @@ void TFrmEntidade::preencherGrade()
     }
     if (atual > 0)
         cds.irPara(atual);
+    // Whole names: the columns take the width of their contents; the user may still widen them.
+    DBGrid1->resizeColumnsToContents();
 }
 
 void TFrmEntidade::DBGrid1CellClick(int linha)
@@ -308,18 +314,27 @@ void TFrmEntidade::BtnConfirmaClick()
     }
     DM().TD.confirmar();
     modoVisualizacao();
+    BtnFechar->setText(QStringLiteral("Fechar"));
     preencherGrade();
     mostrarRegistro();
 }
 
-// Cancelling puts back the values the record had before "Alterar", also after a refused save.
+// Cancelling puts back the values the record had before "Alterar", also after a refused save,
+// whatever the fields hold.
 void TFrmEntidade::BtnFecharClick()
 {
     if (BtnAlterar->isEnabled()) {
         close();
         return;
     }
+    desfazerEdicao();
+}
+
+void TFrmEntidade::desfazerEdicao()
+{
+    const QScopedValueRollback semVerificar(desistindo, true);
     modoVisualizacao();
+    BtnFechar->setText(QStringLiteral("Fechar"));
     ClientDataSet &cds = entidades();
     if (cds.estado() == ClientDataSet::Estado::Editando || cds.estado() == ClientDataSet::Estado::Inserindo)
         cds.cancelar();
@@ -351,20 +366,39 @@ bool TFrmEntidade::mandatosValidos()
     return true;
 }
 
+// Closing the window in the middle of an edit cancels it: nothing the user did not confirm stays
+// pending in the data module.
+void TFrmEntidade::closeEvent(QCloseEvent *evento)
+{
+    desistindo = true;
+    if (!BtnAlterar->isEnabled())
+        protegido([this] { desfazerEdicao(); });
+    QWidget::closeEvent(evento);
+}
+
 bool TFrmEntidade::eventFilter(QObject *objeto, QEvent *evento)
 {
     auto *controle = qobject_cast<QWidget *>(objeto);
     if (controle && evento->type() == QEvent::KeyPress)
         return teclaDeNavegacao(controle, static_cast<QKeyEvent *>(evento)->key());
-    if (evento->type() == QEvent::FocusOut) {
-        // Focus leaving for a message box or a menu is not the user leaving the field.
-        const auto razao = static_cast<QFocusEvent *>(evento)->reason();
-        auto *edit = qobject_cast<QLineEdit *>(objeto);
-        if (edit && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason
-            && mensagensCpf().contains(edit->objectName()))
-            CpfExit(edit);
-    }
+    if (saindoDoCampo(objeto, evento) && mensagensCpf().contains(objeto->objectName()))
+        CpfExit(static_cast<QLineEdit *>(objeto));
     return QWidget::eventFilter(objeto, evento);
+}
+
+// Whether the user leaves an edit for another field of this window. Focus that goes to
+// "Cancelar", out of the window (a message box, a menu, the main window) or away because the
+// edit is being cancelled or the window closed is not the user moving on to the next field:
+// a check on leaving the field must never stand between the user and cancelling or closing.
+bool TFrmEntidade::saindoDoCampo(QObject *objeto, QEvent *evento) const
+{
+    if (evento->type() != QEvent::FocusOut || desistindo || !qobject_cast<QLineEdit *>(objeto))
+        return false;
+    const auto razao = static_cast<QFocusEvent *>(evento)->reason();
+    if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason)
+        return false;
+    QWidget *destino = QApplication::focusWidget();  // already the widget that takes the focus
+    return destino && destino != BtnFechar && isAncestorOf(destino);
 }
 
 // DBEdit1KeyDown: Enter and Down go to the next field, Up to the previous one.

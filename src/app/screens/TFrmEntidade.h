@@ -34,6 +34,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
@@ -44,6 +45,8 @@ private:
     void preencherGrade();
     void DBGrid1CellClick(int linha);
     void modoVisualizacao();
+    void desfazerEdicao();
+    bool saindoDoCampo(QObject *objeto, QEvent *evento) const;
     void mostrarRegistro();
     bool teclaDeNavegacao(QWidget *controle, int tecla);
     void CpfExit(QLineEdit *edit);
@@ -51,4 +54,6 @@ private:
 
     LigacaoCampos ligacao;
     QHash<QString, QWidget *> controles;  // by field name
+    // While the edit is being cancelled or the window closed, leaving a field checks nothing.
+    bool desistindo = false;
 };

@@ -7,6 +7,7 @@
 #include "core/screens/BarraGrupos.h"
 #include "app/screens/BotoesPrincipal.h"
 #include "core/screens/ErroPadrao.h"
+#include "core/screens/TituloJanela.h"
 #include "data/format/Funcoes.h"
 
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QStatusBar>
@@ -79,6 +81,7 @@ QDialog *comoDialogo(QWidget *janela, QWidget *pai, std::unique_ptr<QDialog> &mo
     auto *layout = new QVBoxLayout(moldura.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(janela);
+    acomodarTitulo(*moldura);
     return moldura.get();
 }
 
@@ -166,8 +169,14 @@ void TFrmPrincipalVarquel::criarBarraDeGrupos()
     mostrarFolha(false);  // until the fiscal year is known
 }
 
+// The work area scrolls: a module window wider or taller than the screen leaves stays usable
+// instead of losing its right or bottom edge (modules are made to fit 1366x768 without it).
 QWidget *TFrmPrincipalVarquel::criarAreaDeTrabalho()
 {
+    rolagem = new QScrollArea;
+    rolagem->setObjectName(QStringLiteral("RolagemAreaDeTrabalho"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
     areaDeTrabalho = new QWidget;
     areaDeTrabalho->setObjectName(QStringLiteral("AreaDeTrabalho"));
     pilhaDaArea = new QStackedLayout(areaDeTrabalho);
@@ -182,8 +191,11 @@ QWidget *TFrmPrincipalVarquel::criarAreaDeTrabalho()
     margens->addWidget(PCenter, 1);
     margens->addWidget(PRight);
     pilhaDaArea->addWidget(fundo);
-    return areaDeTrabalho;
+    rolagem->setWidget(areaDeTrabalho);
+    return rolagem;
 }
+
+QSize TFrmPrincipalVarquel::tamanhoAreaDeTrabalho() const { return rolagem->maximumViewportSize(); }
 
 void TFrmPrincipalVarquel::criarBarraDeStatus()
 {

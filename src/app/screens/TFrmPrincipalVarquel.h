@@ -13,6 +13,7 @@ class GrupoBotoes;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QStackedLayout;
 class QTabWidget;
 class QToolButton;
@@ -29,6 +30,8 @@ public:
 
     // The open child module; null when none is open.
     QWidget *filhoAtivo() const { return filho; }
+    // The room a child module has in the work area without scrolling.
+    QSize tamanhoAreaDeTrabalho() const;
     // Shows `janela` (taken over) maximised in the work area, closing and destroying the child
     // that was open.
     void abrirFilho(QWidget *janela);
@@ -86,6 +89,7 @@ private:
     RegistroModulos registro;
     BarraGrupos *barra = nullptr;
     QTabWidget *PC = nullptr;
+    QScrollArea *rolagem = nullptr;
     QWidget *areaDeTrabalho = nullptr;
     QStackedLayout *pilhaDaArea = nullptr;
     QWidget *fundo = nullptr;

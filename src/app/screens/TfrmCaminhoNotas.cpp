@@ -4,6 +4,7 @@
 #include "core/config/VornIni.h"
 #include "core/screens/BarraGrupos.h"
 #include "core/screens/ErroPadrao.h"
+#include "core/screens/TituloJanela.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -40,7 +41,8 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(QWidget *pai)
     layout->addWidget(instrucao);
     layout->addWidget(grupo);
     layout->addWidget(btnOK, 0, Qt::AlignRight);
-    resize(560, minimumSizeHint().height());
+    acomodarTitulo(*this);
+    resize(qMax(560, minimumWidth()), minimumSizeHint().height());
     connect(btnAbrir, &QPushButton::clicked, this, [this] { protegido([this] { btnAbrirClick(); }); });
     connect(btnOK, &QPushButton::clicked, this, [this] { protegido([this] { btnOKClick(); }); });
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,6 +27,15 @@ public:
     void ligar(const QString &botao, FabricaModulo fabrica);
     // The factory wired to the button; an empty function when none is.
     FabricaModulo fabrica(const QString &botao) const;
+    // The buttons wired so far.
+    QStringList botoesLigados() const { return fabricas.keys(); }
+
+    // The other windows the modules open themselves (a password prompt, the wait window), each
+    // by a name and a factory that makes it with sample contents. The program opens them its own
+    // way; the list is what lets the checks every window must pass (it fits the screen, its
+    // title and texts show whole) reach them too. A module that adds such a window lists it here.
+    void listarJanela(const QString &nome, FabricaModulo fabrica);
+    const QMap<QString, FabricaModulo> &janelasDosModulos() const { return janelas; }
 
     void adicionarEntradaLog(const QString &texto, std::function<void(QWidget *pai)> abrir);
     const QList<EntradaLog> &entradasLog() const { return entradas; }
@@ -43,6 +53,7 @@ public:
 
 private:
     QMap<QString, FabricaModulo> fabricas;
+    QMap<QString, FabricaModulo> janelas;
     QList<EntradaLog> entradas;
 };
 

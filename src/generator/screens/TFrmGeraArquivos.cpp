@@ -220,20 +220,26 @@ QWidget *TFrmGeraArquivos::criarResultado()
     return caixa;
 }
 
+// Three pictures to a row: the five in one row would make the window wider than the work area
+// of a 1366x768 screen.
 QWidget *TFrmGeraArquivos::criarLegenda()
 {
+    constexpr int porLinha = 3;
     auto *legenda = new QWidget(this);
     legenda->setObjectName(QStringLiteral("legenda"));
-    auto *layout = new QHBoxLayout(legenda);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *grade = new QGridLayout(legenda);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->setHorizontalSpacing(6);
+    int n = 0;
     for (FiguraArquivo figura : figurasDaLegenda) {
         auto *imagem = new QLabel(legenda);
         imagem->setPixmap(figuraEstado(figura).pixmap(16, 16));
-        layout->addWidget(imagem);
-        layout->addWidget(new QLabel(legendaFigura(figura), legenda));
-        layout->addSpacing(12);
+        const int linha = n / porLinha, coluna = 2 * (n % porLinha);
+        grade->addWidget(imagem, linha, coluna);
+        grade->addWidget(new QLabel(legendaFigura(figura), legenda), linha, coluna + 1);
+        ++n;
     }
-    layout->addStretch();
+    grade->setColumnStretch(2 * porLinha, 1);
     return legenda;
 }
 

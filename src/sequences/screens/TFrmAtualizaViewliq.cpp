@@ -3,6 +3,7 @@
 #include "core/MesesReferencia.h"
 #include "core/Interacao.h"
 #include "core/screens/ErroPadrao.h"
+#include "core/screens/TituloJanela.h"
 #include "sequences/AberturaSequencias.h"
 #include "sequences/RegistroMembros.h"
 #include "sequences/Trava.h"
@@ -26,13 +27,22 @@
 
 namespace {
 
-const std::map<ModuloSequencia, QString> titulosModulo = {
-    {ModuloSequencia::Contabilidade, QStringLiteral("Contabilidade")},
-    {ModuloSequencia::Planejamento, QStringLiteral("Planejamento")},
-    {ModuloSequencia::Tesouraria, QStringLiteral("Tesouraria")},
-    {ModuloSequencia::Patrimonio, QStringLiteral("Patrimônio")},
-    {ModuloSequencia::Outros, QStringLiteral("Obras, Convênios e Autorizadores")},
+// The groups of boxes and the column each stands in: the long treasury list alone, the others
+// two to a column, so that the window fits the height of a 1366x768 screen.
+struct GrupoModulo {
+    ModuloSequencia modulo;
+    QString titulo;
+    int coluna;
 };
+
+const GrupoModulo gruposModulo[] = {
+    {ModuloSequencia::Contabilidade, QStringLiteral("Contabilidade"), 0},
+    {ModuloSequencia::Patrimonio, QStringLiteral("Patrimônio"), 0},
+    {ModuloSequencia::Planejamento, QStringLiteral("Planejamento"), 1},
+    {ModuloSequencia::Outros, QStringLiteral("Obras, Convênios e Autorizadores"), 1},
+    {ModuloSequencia::Tesouraria, QStringLiteral("Tesouraria"), 2},
+};
+constexpr int colunasDeGrupos = 3;
 
 const QString caixaDiario = QStringLiteral("ATUALIZA_DIARIOCONTABILIDADE");
 constexpr int paginaSql = 1;
@@ -65,6 +75,7 @@ TFrmAtualizaViewliq::TFrmAtualizaViewliq(QWidget *pai)
     titulo->setStyleSheet(QStringLiteral("font-weight: bold"));
     layout->addWidget(titulo);
     layout->addWidget(PageControl);
+    acomodarTitulo(*this);
 }
 
 QWidget *TFrmAtualizaViewliq::criarPaginaPrincipal()
@@ -104,14 +115,21 @@ QWidget *TFrmAtualizaViewliq::criarRemessa()
 QWidget *TFrmAtualizaViewliq::criarCaixas()
 {
     auto *area = new QWidget(this);
-    auto *grade = new QGridLayout(area);
-    std::map<ModuloSequencia, QVBoxLayout *> grupos;
-    for (const auto &[modulo, titulo] : titulosModulo) {
-        auto *grupo = new QGroupBox(titulo, area);
-        grupos[modulo] = new QVBoxLayout(grupo);
-        const int n = int(grupos.size()) - 1;
-        grade->addWidget(grupo, n / 3, n % 3, Qt::AlignTop);
+    auto *linha = new QHBoxLayout(area);
+    QVBoxLayout *colunas[colunasDeGrupos];
+    for (QVBoxLayout *&coluna : colunas) {
+        coluna = new QVBoxLayout;
+        linha->addLayout(coluna);
     }
+    std::map<ModuloSequencia, QVBoxLayout *> grupos;
+    for (const GrupoModulo &g : gruposModulo) {
+        auto *grupo = new QGroupBox(g.titulo, area);
+        grupos[g.modulo] = new QVBoxLayout(grupo);
+        grupos[g.modulo]->setSpacing(2);
+        colunas[g.coluna]->addWidget(grupo);
+    }
+    for (QVBoxLayout *coluna : colunas)
+        coluna->addStretch();
     for (const MembroSequencia &m : membrosSequencia()) {
         auto *caixa = new QCheckBox(m.caixa, area);
         caixa->setObjectName(m.nome.isEmpty() ? QStringLiteral("chkTransferenciaEstorno") : m.nome);

@@ -1,5 +1,7 @@
 #include "sequences/screens/TFrmSenhaTrava.h"
 
+#include "core/screens/TituloJanela.h"
+
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +39,7 @@ TFrmSenhaTrava::TFrmSenhaTrava(int desafio, QWidget *pai)
     layout->addWidget(new QLabel(
         QStringLiteral("Maiores dúvidas, por favor, entre em contato com seu representante ou Suporte Morvane!!!"), this));
     layout->addLayout(botoes);
+    acomodarTitulo(*this);
 }
 
 QString TFrmSenhaTrava::chave() const { return EdtChave->text(); }

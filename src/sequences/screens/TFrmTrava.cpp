@@ -1,6 +1,7 @@
 #include "sequences/screens/TFrmTrava.h"
 
 #include "core/screens/ErroPadrao.h"
+#include "core/screens/TituloJanela.h"
 #include "sequences/AberturaSequencias.h"
 #include "sequences/Trava.h"
 #include "sequences/screens/TFrmSenhaTrava.h"
@@ -49,6 +50,7 @@ TFrmTrava::TFrmTrava(QWidget *pai)
     layout->addWidget(new QLabel(QStringLiteral("Mês de Referência para Trava"), this));
     layout->addWidget(cbMes);
     layout->addLayout(botoes);
+    acomodarTitulo(*this);
 }
 
 void TFrmTrava::showEvent(QShowEvent *evento)

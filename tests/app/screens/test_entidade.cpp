@@ -1,6 +1,7 @@
 // The entity settings screen on a fixture database: cancelling an edit restores the record,
 // confirming saves it in one transaction, a refused save is reported, CPF fields are checked
-// when the user leaves them.
+// when the user leaves them for another field but never keep the user from cancelling or
+// closing.
 #include "app/screens/TFrmEntidade.h"
 #include "data/dataset/ClientDataSet.h"
 #include "data/modulo/TDM.h"
@@ -8,12 +9,15 @@
 #include "support/InteracaoGravada.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -56,8 +60,11 @@ TEST_F(Entidade, AbreEmVisualizacaoNaPrimeiraEntidade)
     EXPECT_FALSE(janela.edit(QStringLiteral("NOME"))->isEnabled());
     EXPECT_TRUE(janela.BtnAlterar->isEnabled());
     EXPECT_FALSE(janela.BtnConfirma->isEnabled());
-    EXPECT_EQ(janela.BtnFechar->text(), QStringLiteral("Fechar"));
+    EXPECT_EQ(janela.BtnFechar->text(), QStringLiteral("Cancela&r")) << "the stored caption until an edit ends";
     EXPECT_EQ(janela.DBGrid1->rowCount(), 2);
+    const QFontMetrics medida(janela.DBGrid1->font());
+    EXPECT_GE(janela.DBGrid1->columnWidth(1), medida.horizontalAdvance(QStringLiteral("Prefeitura Municipal")))
+        << "whole names in the list";
     EXPECT_EQ(janela.DBGrid1->item(0, 0)->background().color(), QColor(234, 244, 234));
     EXPECT_EQ(janela.DBGrid1->item(1, 0)->background().color(), QColor(Qt::white));
 }
@@ -200,4 +207,45 @@ TEST_F(Entidade, MandatoEditadoComoAnoDeQuatroDigitos)
         EXPECT_EQ(janela.Page->currentWidget(), ano->parentWidget());
         janela.BtnFechar->click();  // cancelling goes back to the view look
     }
+}
+
+struct SaidaComCpfInvalido {
+    const char *como;
+    std::function<void(TFrmEntidade &)> sair;
+};
+
+TEST_F(Entidade, CpfInvalidoNaoImpedeCancelarNemFechar)
+{
+    const SaidaComCpfInvalido saidas[] = {
+        {"clique em Cancelar", [](TFrmEntidade &j) { QTest::mouseClick(j.BtnFechar, Qt::LeftButton); }},
+        {"fechar a janela", [](TFrmEntidade &j) { j.close(); }},
+    };
+    for (const SaidaComCpfInvalido &s : saidas) {
+        SCOPED_TRACE(s.como);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        janela.BtnAlterar->click();
+        janela.edit(QStringLiteral("NOME"))->setText(QStringLiteral("Outro Nome"));
+        QLineEdit *cpf = janela.edit(QStringLiteral("CPF_CONT"));
+        janela.Page->setCurrentWidget(cpf->parentWidget());
+        cpf->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), cpf);
+        cpf->setText(QStringLiteral("111.444.777-00"));
+        gravada.gravadas.clear();
+
+        s.sair(janela);
+        QTest::qWait(5);
+
+        EXPECT_TRUE(gravada.gravadas.isEmpty()) << "no CPF warning on the way out";
+        EXPECT_EQ(DM().CdsEntidade.estado(), ClientDataSet::Estado::Navegando);
+        EXPECT_EQ(DM().CdsEntidade.quantidadeAlteracoes(), 0);
+        EXPECT_EQ(DM().CdsEntidade.campo(QStringLiteral("CPF_CONT")).comoTexto(), QStringLiteral("111.444.777-35"));
+        EXPECT_EQ(DM().CdsEntidade.campo(QStringLiteral("NOME")).comoTexto(), QStringLiteral("Prefeitura Municipal"));
+        EXPECT_TRUE(janela.BtnAlterar->isEnabled());
+        if (janela.isVisible()) {
+            EXPECT_EQ(cpf->text(), QStringLiteral("111.444.777-35"));
+            EXPECT_EQ(janela.BtnFechar->text(), QStringLiteral("Fechar"));
+        }
+    }
+    EXPECT_EQ(noBanco(QStringLiteral("CPF_CONT"), 1), QStringLiteral("111.444.777-35"));
 }
