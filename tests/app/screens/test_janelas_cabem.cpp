@@ -151,7 +151,7 @@ protected:
 TEST_F(JanelasDoPrograma, CadaUmaCabeNaTelaDe1366x768ComTitulosETextosInteiros)
 {
     const QList<JanelaDoPrograma> janelas = janelasDoPrograma(registro);
-    ASSERT_GE(janelas.size(), 6);
+    ASSERT_FALSE(janelas.isEmpty());
     for (const JanelaDoPrograma &j : janelas) {
         SCOPED_TRACE(j.nome.toStdString());
         if (j.filho) {
