@@ -31,23 +31,10 @@ QList<const FontePessoas *> fontesDaOpcao(const QString &lista)
     return fontes;
 }
 
-void verificarOpcoes(const QStringList &argumentos)
+int executarPessoas(const OpcoesLinha &opcoes)
 {
-    for (qsizetype i = 0; i < argumentos.size(); ++i) {
-        const QString &a = argumentos[i];
-        if (a == QLatin1String("--origem") && i + 1 < argumentos.size())
-            ++i;
-        else if (a != QLatin1String("--importar"))
-            throw Erro(QStringLiteral("Opção inválida para pessoas: %1 (veja varquel-cli --help).").arg(a));
-    }
-    if (!argumentos.contains(QStringLiteral("--importar")))
-        throw Erro(QStringLiteral("Informe --importar para importar as pessoas (veja varquel-cli --help)."));
-}
-
-int executarPessoas(const QStringList &argumentos)
-{
-    verificarOpcoes(argumentos);
-    const OpcoesLinha opcoes(argumentos);
+    if (!opcoes.tem(QStringLiteral("--importar")))
+        throw Erro(QStringLiteral("Informe --importar para importar as pessoas (veja varquel-cli pessoas --help)."));
     ConexaoFirebird &conexao = DM().Conexao;
     std::vector<ListaCandidatos> listas;
     for (const FontePessoas *fonte : fontesDaOpcao(opcoes.valor(QStringLiteral("--origem")))) {
@@ -69,6 +56,7 @@ const bool registrado = registrarComando(
      QStringLiteral("  pessoas --importar [--origem DE,AU,PA,SO,FI,TE,SE,ST,FE]\n"
                     "             importa para o cadastro único de pessoas as pessoas das tabelas do VORN\n"
                     "             (todas as origens, ou as indicadas), numa só transação"),
+     {{QStringLiteral("--importar"), false}, {QStringLiteral("--origem")}},
      executarPessoas});
 
 } // namespace

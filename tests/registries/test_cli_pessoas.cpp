@@ -54,7 +54,7 @@ TEST_F(PessoasCli, UmaOrigemSoEOpcoesInvalidas)
 
     const Saida opcao = rodar({"--importar", "--todas"});
     EXPECT_EQ(opcao.situacao, 2);
-    EXPECT_TRUE(opcao.erro.contains("Opção inválida para pessoas: --todas"));
+    EXPECT_TRUE(opcao.erro.contains("Opção desconhecida para pessoas: --todas")) << opcao.erro.toStdString();
 }
 
 } // namespace
