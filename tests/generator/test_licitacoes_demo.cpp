@@ -7,22 +7,13 @@
 
 namespace {
 
-class LicitacoesDaDemonstracao : public LayoutsLicitacao {
+// The demo's March run, with the invitation of February marked to be sent in March.
+class LicitacoesDaDemonstracao : public LayoutsDaDemonstracao {
 protected:
     void SetUp() override
     {
-        gerador.pasta = base.pasta() + QStringLiteral("saida/");
-        QDir().mkpath(gerador.pasta);
-        base.carregarDemonstracao();
-        ValoresExecucao &v = gerador.valores;
-        v.Mexer = QStringLiteral("2014");
-        v.IDPESSOA = QStringLiteral("1001");
-        v.TIPO_IDPESSOA = QStringLiteral("1");
-        v.mes = QStringLiteral("'03'");
-        v.LICITACAO_SEL = QStringLiteral(" '4' ");  // the invitation of February, marked for March
-        for (const EntradaRotina &e : GERA_LICITACOES().escritores)
-            selecao.definir(e.layout, true);
-        iniciarPacoteLog();
+        LayoutsDaDemonstracao::SetUp();
+        gerador.valores.LICITACAO_SEL = QStringLiteral(" '4' ");
     }
 };
 

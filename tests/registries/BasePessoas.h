@@ -72,18 +72,7 @@ protected:
     }
 
     // The rows of a query, each as its columns joined by "|" ("" for NULL).
-    QStringList linhas(const QString &sql)
-    {
-        ClientDataSet cds = ClientDataSet::consultar(base.conexao(), sql);
-        QStringList r;
-        for (cds.primeiro(); !cds.eof(); cds.proximo()) {
-            QStringList campos;
-            for (int i = 0; i < cds.quantidadeCampos(); ++i)
-                campos << cds.campo(i).comoTexto();
-            r << campos.join(QLatin1Char('|'));
-        }
-        return r;
-    }
+    QStringList linhas(const QString &sql) { return base.linhas(sql); }
 
     QStringList registro()
     {

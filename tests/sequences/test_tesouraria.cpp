@@ -83,18 +83,7 @@ protected:
     }
 
     // Every column of every row of a query, "|"-separated, as the program reads them.
-    QStringList linhas(const QString &sql)
-    {
-        ClientDataSet cds = ClientDataSet::consultar(base.conexao(), sql);
-        QStringList r;
-        for (cds.primeiro(); !cds.eof(); cds.proximo()) {
-            QStringList campos;
-            for (int i = 0; i < cds.quantidadeCampos(); ++i)
-                campos << cds.campo(i).comoTexto();
-            r << campos.join(QLatin1Char('|'));
-        }
-        return r;
-    }
+    QStringList linhas(const QString &sql) { return base.linhas(sql); }
 
     QStringList movimentoBanco()
     {

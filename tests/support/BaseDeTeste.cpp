@@ -1,6 +1,7 @@
 #include "support/BaseDeTeste.h"
 
 #include "core/Erro.h"
+#include "data/dataset/ClientDataSet.h"
 #include "data/firebird/Script.h"
 #include "data/firebird/Win1252.h"
 
@@ -156,6 +157,19 @@ void BaseDeTeste::carregarDemonstracao()
     const QDir tabelas(QStringLiteral(VARQUEL_SOURCE_DIR "/db/demo/tabdef"));
     for (const QString &nome : tabelas.entryList(QDir::Files))
         QFile::copy(tabelas.filePath(nome), m_pasta.path() + QStringLiteral("/TABDEF/") + nome);
+}
+
+QStringList BaseDeTeste::linhas(const QString &sql, Banco banco)
+{
+    ClientDataSet cds = ClientDataSet::consultar(conexao(banco), sql);
+    QStringList r;
+    for (cds.primeiro(); !cds.eof(); cds.proximo()) {
+        QStringList campos;
+        for (int i = 0; i < cds.quantidadeCampos(); ++i)
+            campos << cds.campo(i).comoTexto();
+        r << campos.join(QLatin1Char('|'));
+    }
+    return r;
 }
 
 void BaseDeTeste::executar(const QString &sql, Banco banco)

@@ -17,6 +17,7 @@
 #include "data/firebird/ConexaoFirebird.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -43,6 +44,9 @@ public:
     // Runs one or several statements (";"-separated, SET TERM understood), each committed on
     // its own so that later statements see the tables earlier ones created.
     void executar(const QString &sql, Banco banco = Banco::Ano);
+    // Every row of a query, each as its columns joined by "|" ("" for NULL), as the program
+    // reads them: a whole table compared in one assertion.
+    QStringList linhas(const QString &sql, Banco banco = Banco::Ano);
     // Fills the year's database with the demo municipality (db/demo/2014/*.sql, in name order) and
     // puts the court's table files of db/demo/tabdef in TABDEF.
     void carregarDemonstracao();
