@@ -1,6 +1,8 @@
 // The four searches of the program, as descriptions run by DescricaoBusca.cpp.
 #include "maintenance/busca/DescricaoBusca.h"
 
+#include "data/format/Funcoes.h"
+
 namespace {
 
 const QString mascaraFuncional = QStringLiteral("99.999.9999.9999.9999");
@@ -34,11 +36,13 @@ DescricaoBusca criarEmpenho()
                               "SUM(DESPES.VAPAG) AS VAPAG");
     b.tabelasTotais = tabelasEmpenho;
     b.filtros = {
-        {"NEMPG", "Empenho", TipoFiltro::Numero, "DESPES.NEMPG"},
-        {"FICHA", "Ficha", TipoFiltro::Numero, "DESPES.FICHA"},
-        {"CODIF", "Fornecedor", TipoFiltro::Pesquisa, "DESFOR.CODIF"},
-        {"VINGRUPO", "Vínculo Grupo", TipoFiltro::Prefixo, "DESPES.VINGRUPO"},
-        {"VINCODIGO", "Vínculo Código", TipoFiltro::Prefixo, "DESPES.VINCODIGO"},
+        {"NEMPG", "Empenho", TipoFiltro::Numero, "DESPES.NEMPG", Brancos::Manter, {}, {}, {}, {}, "0-9-"},
+        {"FICHA", "Ficha", TipoFiltro::Numero, "DESPES.FICHA", Brancos::Manter, {}, {}, {}, {}, "0-9"},
+        {"CODIF", "Fornecedor", TipoFiltro::Pesquisa, "DESFOR.CODIF", Brancos::Manter, {}, {}, {}, {}, "0-9"},
+        {"NOME_FORNECEDOR", "Nome do Fornecedor", TipoFiltro::Exibicao},
+        {"INSMF_FORNECEDOR", "CNPJ/CPF do Fornecedor", TipoFiltro::Exibicao},
+        {"VINGRUPO", "Vínculo Grupo", TipoFiltro::Prefixo, "DESPES.VINGRUPO", Brancos::Manter, {}, {}, {}, {}, "0-9"},
+        {"VINCODIGO", "Vínculo Código", TipoFiltro::Prefixo, "DESPES.VINCODIGO", Brancos::Manter, {}, {}, {}, {}, "0-9"},
         {"CODLO", "Local", TipoFiltro::Prefixo, "DESDIS.CODLO", Brancos::Remover},
         {"CFPRO", "Funcional", TipoFiltro::Prefixo, "DESDIS.CFPRO", Brancos::Sublinhado, mascaraFuncional},
         {"CATEC", "Categ. Econômica", TipoFiltro::Prefixo, "DESPES.CATEC", Brancos::Sublinhado, mascaraCategoria},
@@ -55,6 +59,15 @@ DescricaoBusca criarEmpenho()
         {"CONTRATO", "CONTRATO"}, {"HISTORICO", "Histórico"},
     };
     b.retorno = {"PKEMP", "NEMPG"};
+    b.pesquisarAoAbrirSe = {"NEMPG", "CODIF"};
+    b.navegacao = true;
+    b.filtroColuna = true;
+    b.consultas = {
+        {"Consulta de Fornecedores", &buscaFornecedor,
+         {{"CODIF", "CODIF"}, {"NOME", "NOME_FORNECEDOR"}, {"INSMF", "INSMF_FORNECEDOR"}}},
+        {"Consulta tabela de Vinculos", &buscaVinculo, {{"VINGRUPO", "VINGRUPO"}, {"VINCODIGO", "VINCODIGO"}}},
+    };
+    b.estilo = estiloEmpenho;
     return b;
 }
 
@@ -82,6 +95,8 @@ DescricaoBusca criarFornecedor()
     b.colunas = {{"CODIF", "Código"}, {"NOME", "Nome Fornecedor"}, {"NOM_FANT", "Nome Fantasia"},
                  {"INSMF", "CNPJ/CPF"}, {"CEPCI", "Cidade"}, {"ENDER", "Endereço"}};
     b.retorno = {"CODIF", "NOME", "INSMF"};
+    b.maiusculas = true;
+    b.estilo = estiloFornecedor;
     return b;
 }
 
@@ -89,7 +104,7 @@ DescricaoBusca criarVinculo()
 {
     DescricaoBusca b;
     b.classe = QStringLiteral("TFrmPesquisaVinculo");
-    b.legendaJanela = QStringLiteral("Contas");
+    b.legendaJanela = QStringLiteral("Contas (") + GetBuildInfo() + QLatin1Char(')');
     b.titulo = QStringLiteral("   PESQUISA CÓDIGO DE APLICAÇÃO (VÍNCULO)");
     b.selecao = QStringLiteral("SELECT VINCODIGO.*,VINGRUPO.VINGRUPONOME FROM VINCODIGO LEFT JOIN VINGRUPO "
                                "ON VINGRUPO.VINGRUPO=VINCODIGO.VINGRUPO");
@@ -125,6 +140,7 @@ DescricaoBusca criarDespesa()
                  {"VINGRUPO", "Vínculo Gr."}, {"VINCODIGO", "Vínculo Cód."}, {"DOTAC", "Dotação"}};
     b.retorno = {"FICHA"};
     b.pesquisarAoAbrir = true;
+    b.cores = {0xDADAC5, 0xF9F9F7, 0xFFB66C};  // RGB 218,218,197 / 249,249,247 / 255,182,108
     return b;
 }
 

@@ -74,6 +74,8 @@ QString condicaoDoFiltro(const FiltroBusca &filtro, const QString &texto)
 {
     if (filtro.tipo == TipoFiltro::Escolha)
         return escolha(filtro, texto);
+    if (filtro.tipo == TipoFiltro::Exibicao)
+        return {};
     if (texto.trimmed().isEmpty() || soMascara(filtro, texto))
         return {};
     const QString valor = tratarBrancos(texto, filtro.brancos);
@@ -87,7 +89,8 @@ QString condicaoDoFiltro(const FiltroBusca &filtro, const QString &texto)
         // The supplier's document as typed, or the court's number of the supplier beginning with its digits.
         return QStringLiteral("(%1 = %2 OR D.AUDESP_NUMERO LIKE %3)")
             .arg(filtro.coluna, sqlTexto(valor), sqlTexto(peganumero(valor) + QLatin1Char('%')));
-    case TipoFiltro::Escolha: break;
+    case TipoFiltro::Escolha:
+    case TipoFiltro::Exibicao: break;
     }
     return {};
 }

@@ -3,6 +3,8 @@
 // columns, run by one mechanism (montarConsulta / executarBusca) and shown by one window. What
 // the user types reaches the statement only through the quoting helper (sqlTexto, PESQUISA) or
 // as a number checked to be one.
+#include "maintenance/busca/AparenciaBusca.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -19,6 +21,7 @@ enum class TipoFiltro {
     Data,       // coluna = 'MM/DD/YYYY' from a date typed "DD/MM/YYYY"
     Documento,  // the supplier's document: the text as typed, or the court number beginning with its digits
     Escolha,    // one fixed condition per choice (an empty one adds nothing)
+    Exibicao,   // shows a value copied from another search; adds nothing
 };
 
 // What happens to the blanks of the typed text (of a masked field, where a blank is an unfilled place).
@@ -34,11 +37,19 @@ struct FiltroBusca {
     QStringList opcoes{};          // Escolha: the captions
     QStringList condicoesOpcoes{}; // Escolha: the condition of each caption
     QString juncoes{};             // joins the criterion needs when it is used
+    QString caracteres{};          // the characters the field accepts, as a class ("0-9-"); empty: any
 };
 
 struct ColunaBusca {
     QString campo;
     QString titulo;
+};
+
+// A button that opens another search and copies columns of its chosen row into criteria.
+struct ConsultaBusca {
+    QString legenda;
+    const struct DescricaoBusca &(*busca)();
+    QList<QPair<QString, QString>> copias;  // column of the other search's row -> criterion
 };
 
 struct DescricaoBusca {
@@ -54,6 +65,13 @@ struct DescricaoBusca {
     QList<ColunaBusca> colunas;
     QStringList retorno;  // the fields the caller reads from the chosen row
     bool pesquisarAoAbrir = false;
+    QStringList pesquisarAoAbrirSe{};  // searches on showing only when one of these criteria is filled
+    bool maiusculas = false;           // the criteria are typed in upper case
+    bool navegacao = false;            // first / previous / next / last buttons over the result
+    bool filtroColuna = false;         // the grid's "Filtrar" entry: one column equal to a typed value
+    QList<ConsultaBusca> consultas{};
+    CoresBusca cores{};
+    RegraEstilo estilo{};              // none: every cell in the grid's own style
     bool emArvore = false;  // the result is shown as the tree of groups and codes (ArvoreVinculos.h)
 };
 

@@ -2,24 +2,36 @@
 
 #include "core/Interacao.h"
 #include "core/screens/ErroPadrao.h"
+#include "data/format/Funcoes.h"
 #include "data/modulo/TDM.h"
 #include "maintenance/busca/ArvoreVinculos.h"
+#include "maintenance/busca/DocumentoFornecedor.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
-const QColor corImpar(239, 239, 230), corPar(247, 247, 239);
+QColor cor(quint32 rgb)
+{
+    return QColor::fromRgb(QRgb(rgb));
+}
 
 QString textoDoCampo(const QWidget *w)
 {
@@ -46,7 +58,8 @@ TFrmBusca::TFrmBusca(const DescricaoBusca &busca, QWidget *pai)
     Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grade->setSelectionMode(QAbstractItemView::SingleSelection);
     Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grade->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background-color: rgb(247, 222, 156); color: black; }"));
+    Grade->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background-color: %1; color: black; }")
+                             .arg(cor(busca.cores.selecao).name()));
     Grade->installEventFilter(this);
     Arvore->setObjectName(QStringLiteral("Arvore"));
     Arvore->setHeaderHidden(true);
@@ -56,30 +69,14 @@ TFrmBusca::TFrmBusca(const DescricaoBusca &busca, QWidget *pai)
     m_totais->setObjectName(QStringLiteral("Totais"));
     m_totais->setVisible(!busca.totais.isEmpty());
 
-    auto *pesquisar = new QPushButton(QStringLiteral("&Pesquisar"));
-    auto *confirmar = new QPushButton(QStringLiteral("&Confirmar"));
-    auto *cancelar = new QPushButton(QStringLiteral("Cancela&r"));
-    pesquisar->setObjectName(QStringLiteral("BtnPesquisar"));
-    confirmar->setObjectName(QStringLiteral("BtnConfirmar"));
-    cancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    pesquisar->setAutoDefault(false);
-    confirmar->setAutoDefault(false);
-    auto *botoes = new QHBoxLayout;
-    botoes->addWidget(m_totais, 1);
-    botoes->addWidget(pesquisar);
-    botoes->addWidget(confirmar);
-    botoes->addWidget(cancelar);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("<h3>%1</h3>").arg(busca.titulo.toHtmlEscaped())));
     layout->addWidget(criarCriterios());
     layout->addWidget(Grade, 1);
     layout->addWidget(Arvore, 1);
-    layout->addLayout(botoes);
+    layout->addLayout(criarBotoes());
     resize(1000, 600);  // fits 1366x768
 
-    connect(pesquisar, &QPushButton::clicked, this, [this] { protegido([this] { Pesquisar(); }); });
-    connect(confirmar, &QPushButton::clicked, this, [this] { Confirmar(); });
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(Grade, &QTableWidget::cellDoubleClicked, this, [this] { Confirmar(); });
     connect(Grade->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { ordenarPor(c); });
     connect(Grade, &QTableWidget::currentCellChanged, this, [this](int linha) {
@@ -88,14 +85,116 @@ TFrmBusca::TFrmBusca(const DescricaoBusca &busca, QWidget *pai)
     });
     connect(Arvore, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *no) { aoEscolherNo(no); });
     connect(Arvore, &QTreeWidget::itemDoubleClicked, this, [this] { Confirmar(); });
+    if (busca.filtroColuna) {
+        auto *filtrar = new QAction(QStringLiteral("Filtrar"), Grade);
+        Grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+        Grade->addAction(filtrar);
+        connect(filtrar, &QAction::triggered, this, [this] {
+            const int coluna = Grade->currentColumn();
+            if (coluna < 0)
+                return;
+            bool ok = false;
+            const QString valor = QInputDialog::getText(this, QStringLiteral("Filtrar"),
+                                                        m_busca.colunas[coluna].titulo + QLatin1Char('='),
+                                                        QLineEdit::Normal, {}, &ok);
+            if (ok)
+                filtrarColuna(coluna, valor);
+        });
+    }
+}
+
+QLayout *TFrmBusca::criarBotoes()
+{
+    auto *pesquisar = new QPushButton(QStringLiteral("&Pesquisar"));
+    auto *confirmar = new QPushButton(QStringLiteral("&Confirmar"));
+    auto *cancelar = new QPushButton(QStringLiteral("Cancela&r"));
+    pesquisar->setObjectName(QStringLiteral("BtnPesquisar"));
+    confirmar->setObjectName(QStringLiteral("BtnConfirmar"));
+    cancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    auto *botoes = new QHBoxLayout;
+    if (m_busca.navegacao)
+        botoes->addLayout(criarNavegacao());
+    for (const ConsultaBusca &consulta : m_busca.consultas) {
+        auto *botao = new QPushButton(consulta.legenda);
+        m_consultas.insert(consulta.legenda, botao);
+        botoes->addWidget(botao);
+        connect(botao, &QPushButton::clicked, this, [this, &consulta] { protegido([&] { abrirConsulta(consulta); }); });
+    }
+    botoes->addWidget(m_totais, 1);
+    for (QPushButton *b : {pesquisar, confirmar, cancelar}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    connect(pesquisar, &QPushButton::clicked, this, [this] { protegido([this] { Pesquisar(); }); });
+    connect(confirmar, &QPushButton::clicked, this, [this] { Confirmar(); });
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    return botoes;
+}
+
+// The four buttons that move in the result.
+QLayout *TFrmBusca::criarNavegacao()
+{
+    auto *navegacao = new QHBoxLayout;
+    const std::pair<const char *, void (ClientDataSet::*)()> botoes[] = {
+        {"Primeiro Registro", &ClientDataSet::primeiro},
+        {"Registro Anterior", &ClientDataSet::anterior},
+        {"Próximo Registro", &ClientDataSet::proximo},
+        {"Último Registro", &ClientDataSet::ultimo},
+    };
+    const char *setas[] = {"|<", "<", ">", ">|"};
+    for (int i = 0; i < 4; ++i) {
+        auto *botao = new QPushButton(QString::fromLatin1(setas[i]));
+        botao->setToolTip(QString::fromUtf8(botoes[i].first));
+        botao->setAutoDefault(false);
+        botao->setMaximumWidth(36);
+        navegacao->addWidget(botao);
+        connect(botao, &QPushButton::clicked, this, [this, mover = botoes[i].second] {
+            if (!temResultado())
+                return;
+            (m_resultado.*mover)();
+            mostrarAtual();
+        });
+    }
+    return navegacao;
+}
+
+// Opens the other search and copies columns of its chosen row into this one's criteria.
+void TFrmBusca::abrirConsulta(const ConsultaBusca &consulta)
+{
+    TFrmBusca outra(consulta.busca(), this);
+    if (outra.exec() != QDialog::Accepted || !outra.temResultado())
+        return;
+    for (const auto &[coluna, criterio] : consulta.copias)
+        definirCriterio(criterio, outra.valor(coluna));
+}
+
+QPushButton *TFrmBusca::botaoConsulta(const QString &legenda) const
+{
+    return m_consultas.value(legenda);
+}
+
+TFrmBusca &TFrmBusca::localizaEmpenho()
+{
+    static QPointer<TFrmBusca> janela;
+    if (!janela) {
+        janela = new TFrmBusca(buscaEmpenho());
+        // Destroyed with the program's other windows, before the application object goes.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, janela, &QObject::deleteLater);
+    }
+    return *janela;
 }
 
 QWidget *TFrmBusca::criarCriterios()
 {
+    // Many criteria go in two columns, so the result keeps its room on a small screen.
     auto *painel = new QWidget;
-    auto *form = new QFormLayout(painel);
-    for (const FiltroBusca &f : m_busca.filtros)
-        form->addRow(f.legenda, criarCampo(f));
+    auto *grade = new QGridLayout(painel);
+    const int colunas = m_busca.filtros.size() > 5 ? 2 : 1;
+    for (int i = 0; i < m_busca.filtros.size(); ++i) {
+        const FiltroBusca &f = m_busca.filtros[i];
+        grade->addWidget(new QLabel(f.legenda), i / colunas, 2 * (i % colunas));
+        grade->addWidget(criarCampo(f), i / colunas, 2 * (i % colunas) + 1);
+    }
     return painel;
 }
 
@@ -111,6 +210,17 @@ QWidget *TFrmBusca::criarCampo(const FiltroBusca &filtro)
         auto *edit = new QLineEdit;
         if (!filtro.mascara.isEmpty())
             edit->setInputMask(filtro.mascara);
+        if (!filtro.caracteres.isEmpty())
+            edit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QLatin1Char('[') + filtro.caracteres + QStringLiteral("]*")), edit));
+        if (m_busca.maiusculas)
+            connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &t) {
+                const int cursor = edit->cursorPosition();
+                edit->setText(t.toUpper());
+                edit->setCursorPosition(cursor);
+            });
+        edit->setReadOnly(filtro.tipo == TipoFiltro::Exibicao);
+        edit->setFocusPolicy(filtro.tipo == TipoFiltro::Exibicao ? Qt::NoFocus : Qt::StrongFocus);
         campo = edit;
     }
     campo->setObjectName(filtro.nome);
@@ -141,7 +251,10 @@ ValoresBusca TFrmBusca::valores() const
 void TFrmBusca::showEvent(QShowEvent *evento)
 {
     QDialog::showEvent(evento);
-    if (m_busca.pesquisarAoAbrir && !m_pesquisou)
+    const ValoresBusca v = valores();
+    const bool preenchido = std::any_of(m_busca.pesquisarAoAbrirSe.cbegin(), m_busca.pesquisarAoAbrirSe.cend(),
+                                        [&v](const QString &nome) { return !v.value(nome).trimmed().isEmpty(); });
+    if ((m_busca.pesquisarAoAbrir && !m_pesquisou) || preenchido)
         protegido([this] { Pesquisar(); });
     if (!m_busca.filtros.isEmpty())
         m_campos.value(m_busca.filtros.first().nome)->setFocus();
@@ -162,18 +275,58 @@ void TFrmBusca::preencherGrade()
 {
     const QSignalBlocker semAvisos(Grade);
     Grade->setRowCount(m_resultado.quantidadeRegistros());
-    for (int linha = 1; linha <= m_resultado.quantidadeRegistros(); ++linha) {
-        for (int c = 0; c < m_busca.colunas.size(); ++c) {
-            const int campo = m_resultado.indiceCampo(m_busca.colunas[c].campo);
-            auto *item = new QTableWidgetItem(campo < 0 ? QString() : m_resultado.textoEm(linha, campo));
-            item->setBackground(linha % 2 ? corImpar : corPar);
-            Grade->setItem(linha - 1, c, item);
-        }
-    }
+    for (int linha = 1; linha <= m_resultado.quantidadeRegistros(); ++linha)
+        pintarLinha(linha);
     if (!m_resultado.vazio()) {
         m_resultado.primeiro();
         Grade->selectRow(0);
     }
+}
+
+// One result row into the grid: alternate backgrounds, and each cell's text style decided by the
+// search from the values of its row.
+void TFrmBusca::pintarLinha(int linha)
+{
+    const CampoDaLinha campoDaLinha = [this, linha](const QString &nome) {
+        const int i = m_resultado.indiceCampo(nome);
+        return i < 0 ? QString() : m_resultado.textoEm(linha, i);
+    };
+    for (int c = 0; c < m_busca.colunas.size(); ++c) {
+        const QString &nome = m_busca.colunas[c].campo;
+        auto *item = new QTableWidgetItem(campoDaLinha(nome));
+        item->setBackground(cor(linha % 2 ? m_busca.cores.impar : m_busca.cores.par));
+        if (m_busca.estilo) {
+            const EstiloTexto estilo = m_busca.estilo(campoDaLinha, nome);
+            if (estilo.cor)
+                item->setForeground(cor(*estilo.cor));
+            QFont fonte = Grade->font();
+            fonte.setBold(estilo.negrito);
+            fonte.setUnderline(estilo.sublinhado);
+            item->setFont(fonte);
+        }
+        Grade->setItem(linha - 1, c, item);
+    }
+}
+
+void TFrmBusca::mostrarAtual()
+{
+    const QSignalBlocker semAvisos(Grade);
+    if (m_resultado.numeroRegistro() > 0)
+        Grade->selectRow(m_resultado.numeroRegistro() - 1);
+}
+
+void TFrmBusca::filtrarColuna(int coluna, const QString &valor)
+{
+    if (!m_resultado.ativo() || coluna < 0 || coluna >= m_busca.colunas.size())
+        return;
+    const int campo = m_resultado.indiceCampo(m_busca.colunas[coluna].campo);
+    if (valor.isEmpty() || campo < 0)
+        m_resultado.removerFiltro();
+    else
+        m_resultado.definirFiltro([campo, valor](const ClientDataSet &cds) {
+            return cds.campo(campo).comoTexto() == valor;
+        });
+    preencherGrade();
 }
 
 void TFrmBusca::preencherArvore()
@@ -248,9 +401,28 @@ void TFrmBusca::Confirmar()
     accept();
 }
 
+// The supplier's document on leaving its field: checked, told when wrong, and laid out either way.
+void TFrmBusca::conferirDocumento(QLineEdit *campo)
+{
+    if (peganumero(campo->text()).isEmpty())
+        return;
+    const DocumentoConferido d = conferirDocumentoFornecedor(campo->text());
+    campo->setText(d.texto);
+    if (!d.mensagem.isEmpty())
+        interacao().mensagem(QStringLiteral("Atenção"), d.mensagem, Icone::Erro);
+}
+
 // Enter in a criterion searches, Up and Down move between criteria; Enter in the result accepts.
 bool TFrmBusca::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (auto *documento = qobject_cast<QLineEdit *>(objeto);
+        documento && documento == m_campos.value(QStringLiteral("INSMF")) &&
+        (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        if (evento->type() == QEvent::FocusIn)
+            documento->setText(peganumero(documento->text()));
+        else
+            conferirDocumento(documento);
+    }
     if (evento->type() != QEvent::KeyPress)
         return QDialog::eventFilter(objeto, evento);
     const int tecla = static_cast<QKeyEvent *>(evento)->key();

@@ -14,6 +14,8 @@
 #include <QHash>
 
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -30,6 +32,15 @@ public:
 
     void Pesquisar();
     void Confirmar();
+    // The grid's "Filtrar": the result limited to rows whose column `coluna` equals `valor`;
+    // an empty value removes the filter.
+    void filtrarColuna(int coluna, const QString &valor);
+    // The button of a consultation (by its caption), as the user would press it.
+    QPushButton *botaoConsulta(const QString &legenda) const;
+
+    // The commitment search, created on first use and kept (with its criteria and result)
+    // until the program ends.
+    static TFrmBusca &localizaEmpenho();
 
     bool temResultado() const;
     // A column of the current result row ("" when there is none).
@@ -47,6 +58,12 @@ protected:
 private:
     QWidget *criarCriterios();
     QWidget *criarCampo(const FiltroBusca &filtro);
+    QLayout *criarBotoes();
+    QLayout *criarNavegacao();
+    void abrirConsulta(const ConsultaBusca &consulta);
+    void conferirDocumento(QLineEdit *campo);
+    void pintarLinha(int linha);
+    void mostrarAtual();
     void preencherGrade();
     void preencherArvore();
     void mostrarTotais();
@@ -55,6 +72,7 @@ private:
 
     const DescricaoBusca &m_busca;
     QHash<QString, QWidget *> m_campos;
+    QHash<QString, QPushButton *> m_consultas;
     ClientDataSet m_resultado;
     QLabel *m_totais;
     bool m_pesquisou = false;
