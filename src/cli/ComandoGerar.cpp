@@ -5,6 +5,7 @@
 // was generated without errors, 1 when some file has validation errors (or the run was
 // cancelled), 2 when the run failed, did not start or wrote no file.
 #include "cli/RegistroComandos.h"
+#include "cli/SaidaGeracao.h"
 
 #include "core/Erro.h"
 #include "generator/execucao/ExecucaoMensal.h"
@@ -17,12 +18,6 @@
 #include <optional>
 
 namespace {
-
-QTextStream &saida()
-{
-    static QTextStream s(stdout);
-    return s;
-}
 
 PacoteMensal pacoteDaOpcao(const QString &texto)
 {
@@ -92,32 +87,6 @@ void marcarLayouts(PedidoExecucao &pedido, const QString &tipoEntidade, const st
     m.marcar(nomes, true);
 }
 
-void imprimirLista(const GeradorArquivos &g)
-{
-    const ListaArquivos &lista = g.lstArqs;
-    for (int i = 0; i < lista.quantidade(); ++i) {
-        const LinhaListaArquivos &l = lista.linha(i);
-        if (l.figura == FiguraArquivo::NaoGerado)
-            continue;
-        saida() << QStringLiteral("%1  %2  %3  %4 linha(s)  %5")
-                       .arg(l.arquivo.leftJustified(48), legendaFigura(l.figura).leftJustified(26),
-                            l.tipoArquivo.leftJustified(18), l.linhas.rightJustified(6), l.tamanho)
-                << Qt::endl;
-    }
-}
-
-int codigoDeSaida(ResultadoExecucao r)
-{
-    switch (r) {
-    case ResultadoExecucao::Sucesso: return 0;
-    case ResultadoExecucao::ComErros: return 1;
-    case ResultadoExecucao::NaoIniciada:
-    case ResultadoExecucao::Falhou:
-    case ResultadoExecucao::NadaGerado: break;
-    }
-    return 2;
-}
-
 // A rerun of the month sent again the rows that its earlier runs had marked.
 void imprimirReenviados(ExecucaoMensal &execucao, const PedidoExecucao &pedido)
 {
@@ -151,13 +120,10 @@ int executarGerar(const OpcoesLinha &opcoes)
     const ResultadoExecucao resultado = execucao.executar(pedido);
     if (resultado == ResultadoExecucao::NaoIniciada)
         return 2;
-    imprimirLista(execucao.gerador());
+    imprimirLista(execucao.gerador().lstArqs);
     if (resultado == ResultadoExecucao::Sucesso || resultado == ResultadoExecucao::ComErros)
         imprimirReenviados(execucao, pedido);
-    if (!execucao.layoutsPendentes().isEmpty())
-        saida() << QStringLiteral("%1 layout(s) selecionado(s) ainda não disponível(is) nesta versão, sem arquivo: ")
-                       .arg(execucao.layoutsPendentes().size())
-                << execucao.layoutsPendentes().join(QStringLiteral(", ")) << Qt::endl;
+    imprimirPendentes(execucao.layoutsPendentes());
     saida() << QStringLiteral("Arquivos em: ") << QDir::toNativeSeparators(QDir(pedido.pasta).absolutePath()) << Qt::endl;
     return codigoDeSaida(resultado);
 }

@@ -3,6 +3,7 @@
 #include "core/screens/TFrmAguarde.h"
 #include "app/screens/TFrmEntidade.h"
 #include "app/screens/TfrmCaminhoNotas.h"
+#include "daily/screens/TFrmEmpenhosWeb.h"
 #include "generator/screens/TFrmGeraArquivos.h"
 #include "registries/screens/ModulosCadastros.h"
 #include "sequences/screens/ModulosSequencias.h"
@@ -27,6 +28,7 @@ RegistroModulos modulosDoPrograma()
     r.ligar(QStringLiteral("SmEntidades"), [](QWidget *pai) { return new TFrmEntidade(pai); });
     r.ligar(QStringLiteral("sbNotas"), [](QWidget *pai) { return new TfrmCaminhoNotas(pai); });
     r.ligar(QStringLiteral("SmGeraTXT"), [](QWidget *pai) { return new TFrmGeraArquivos(pai); });
+    r.ligar(QStringLiteral("SbEmp"), [](QWidget *pai) { return new TFrmEmpenhosWeb(pai); });
     r.listarJanela(QStringLiteral("FrmAguarde"), [](QWidget *pai) { return aguardeDeExemplo(pai); });
     ligarModulosSequencias(r);
     ligarModulosCadastros(r);

@@ -4,6 +4,7 @@
 #include "core/Interacao.h"
 #include "data/Sql.h"
 #include "data/modulo/TDM.h"
+#include "generator/execucao/PassosExecucao.h"
 #include "generator/execucao/RotinasAssunto.h"
 #include "validation/LogErros.h"
 
@@ -13,19 +14,9 @@ const QString sqlLicitacoesDoMes = QStringLiteral(
     "SELECT NUMLIC FROM CADLIC A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA WHERE B.CODAUDESP = ? "
     "AND A.ENVIOTCE = ?");
 
-const QString sqlEntidadeExiste = QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE EMPRESA = ?");
-
 void aviso(const QString &titulo, const QString &texto, Icone icone)
 {
     interacao().mensagem(titulo, texto, icone);
-}
-
-// An entity number that is not a number names no entity either.
-bool entidadeExiste(const QString &empresa)
-{
-    bool numero = false;
-    const int n = empresa.trimmed().toInt(&numero);
-    return numero && ClientDataSet::consultar(DM().Conexao, sqlEntidadeExiste, {n}).campo(0).comoInteiro() > 0;
 }
 
 } // namespace
@@ -72,32 +63,11 @@ void ExecucaoMensal::prepararDados()
 // some procurement of the entity is to be sent this month.
 bool ExecucaoMensal::validarPedido(const PedidoExecucao &pedido)
 {
-    if (pedido.empresa.trimmed().isEmpty()) {
-        aviso(QStringLiteral("Atenção"), QStringLiteral("Selecione uma Entidade."), Icone::Aviso);
+    const QString codigo = codigoDaEntidadePedida(pedido.empresa, QStringLiteral("Atenção"), Icone::Aviso);
+    if (codigo.isEmpty())
         return false;
-    }
-    if (!entidadeExiste(pedido.empresa)) {
-        aviso(QStringLiteral("Atenção"),
-              QStringLiteral("A entidade %1 não existe no cadastro de entidades deste exercício. Informe o número de "
-                             "uma entidade cadastrada em Parâmetros, Config. da Entidade.")
-                  .arg(pedido.empresa.trimmed()),
-              Icone::Aviso);
-        return false;
-    }
-    const QString codigo = IDPESSOA_RETORNAR(pedido.empresa);
-    if (codigo.isEmpty()) {
-        aviso(QStringLiteral("Atenção"), QStringLiteral("Entidade não possui Código do Órgão do TCE cadastrado no sistema"),
-              Icone::Aviso);
-        return false;
-    }
     fixarValores(pedido, codigo);
-    if (pedido.REENVIO && valores().LICITACAO_SEL == QLatin1String("0")) {
-        aviso(QStringLiteral("Aviso"),
-              QStringLiteral("Não existe licitação configurada para o Tipo de Pacote \"REENVIO DE LICITAÇÃO\" neste mês."),
-              Icone::Erro);
-        return false;
-    }
-    return true;
+    return !reenvioSemLicitacoes(valores());
 }
 
 void ExecucaoMensal::fixarValores(const PedidoExecucao &pedido, const QString &IDPESSOA)
@@ -118,8 +88,7 @@ void ExecucaoMensal::iniciar(const PedidoExecucao &pedido)
 {
     avisarPaineis(false);
     m_emExecucao = true;
-    m_pendentes.clear();
-    m_erro.clear();
+    m_passos.iniciar();
     m_gerador.pasta = pedido.pasta;
     m_gerador.lstArqs.limpar();
     m_gerador.PararProgresso = 0;
@@ -170,86 +139,28 @@ bool ExecucaoMensal::executarRotina(const RotinaAssunto &rotina)
 
 bool ExecucaoMensal::executarEscritor(const RotinaAssunto &rotina, size_t i)
 {
-    const EntradaRotina &entrada = rotina.escritores[i];
-    if (!entrada.escritor) {
-        if (m_selecao.selecionado(entrada.layout)) {
-            m_pendentes << entrada.layout;
-            m_gerador.lstArqs.avancarProgressoGeral();
-        }
-        return true;
-    }
-    const QString prefixo = QStringLiteral("Erro ao gerar o arquivo ") + entrada.layout + QStringLiteral(".txt:\r");
-    try {
-        entrada.escritor(m_gerador);
-    } catch (const Erro &e) {
-        falhar(prefixo + e.mensagem());
-        return false;
-    } catch (const std::exception &e) {
-        falhar(prefixo + QString::fromLocal8Bit(e.what()));
-        return false;
-    }
-    return true;
+    return m_passos.executarEscritor(rotina.escritores[i]);
 }
 
-// The file being written is discarded (its row shows errors); the run stops, and its marks
-// are rolled back when it ends.
 void ExecucaoMensal::falhar(const QString &mensagem)
 {
-    try {
-        m_gerador.descartarArquivo();
-    } catch (const Erro &) {
-        // The file was being given up anyway; the error that stopped the run is the one to show.
-    }
-    m_gerador.PararProgresso = 1;
-    m_erro = mensagem;
-    aviso(QStringLiteral("Erro"), m_erro, Icone::Erro);
-}
-
-// The marks commit once, when the whole run has completed; a failed or cancelled run leaves
-// every row it marked as not sent.
-void ExecucaoMensal::concluirMarcas()
-{
-    if (!m_erro.isEmpty() || m_gerador.PararProgresso == 1) {
-        m_gerador.desfazerMarcas();
-        return;
-    }
-    try {
-        m_gerador.confirmarMarcas();
-    } catch (const Erro &e) {
-        m_erro = QStringLiteral("Os arquivos foram gerados, mas as marcas de envio não puderam ser gravadas: os "
-                                "registros continuam como não enviados e serão enviados na próxima geração.\r")
-                 + e.mensagem();
-        aviso(QStringLiteral("Erro"), m_erro, Icone::Erro);
-    }
-}
-
-// Some layout of the run was written (complete, with errors, without records or cancelled).
-bool ExecucaoMensal::algumArquivoGerado() const
-{
-    const ListaArquivos &lista = m_gerador.lstArqs;
-    for (int i = 0; i < lista.quantidade(); ++i)
-        if (lista.linha(i).figura != FiguraArquivo::NaoGerado)
-            return true;
-    return false;
+    m_passos.falhar(mensagem);
 }
 
 // Step 9.
 ResultadoExecucao ExecucaoMensal::concluir()
 {
-    concluirMarcas();
+    m_passos.concluirMarcas();
     m_emExecucao = false;
     ResultadoExecucao resultado = ResultadoExecucao::Sucesso;
-    if (!m_erro.isEmpty()) {
+    if (!m_passos.erro().isEmpty()) {
         resultado = ResultadoExecucao::Falhou;
     } else if (m_gerador.ExisteErro) {
         aviso(QStringLiteral("Atenção"),
               QStringLiteral("Arquivo(s) gerado(s) com erro(s)! \rVerifique o relatório de Log de erros."), Icone::Erro);
         resultado = ResultadoExecucao::ComErros;
-    } else if (!algumArquivoGerado()) {
-        aviso(QStringLiteral("Atenção"),
-              QStringLiteral("Nenhum arquivo foi gerado: nenhum layout selecionado é gerado por esta versão.\r"
-                             "Selecione os layouts a gerar."),
-              Icone::Aviso);
+    } else if (!m_passos.algumArquivoGerado()) {
+        avisarNadaGerado();
         resultado = ResultadoExecucao::NadaGerado;
     } else {
         aviso(QStringLiteral("Atenção"), QStringLiteral("Arquivos gerados com sucesso."), Icone::Informacao);

@@ -20,6 +20,7 @@
 #include "generator/GeradorArquivos.h"
 #include "generator/execucao/ArvoreLayouts.h"
 #include "generator/execucao/CdsGerarArquivos.h"
+#include "generator/execucao/PassosExecucao.h"
 
 #include <QStringList>
 #include <functional>
@@ -66,9 +67,9 @@ public:
     const ClientDataSet &CdsGerarArquivos() const { return m_selecao.tabela(); }
 
     // Selected layouts of the last run whose writer is not built yet (they produce nothing).
-    const QStringList &layoutsPendentes() const { return m_pendentes; }
+    const QStringList &layoutsPendentes() const { return m_passos.pendentes(); }
     // The error that stopped the last run; empty when none did.
-    const QString &erroExecucao() const { return m_erro; }
+    const QString &erroExecucao() const { return m_passos.erro(); }
     // Rows that earlier runs of the same month had marked as sent and the last run sent again.
     int registrosReenviados() const { return m_gerador.marcasReenviadas(); }
 
@@ -85,16 +86,13 @@ private:
     bool executarRotina(const RotinaAssunto &rotina);
     bool executarEscritor(const RotinaAssunto &rotina, size_t i);
     void falhar(const QString &mensagem);
-    void concluirMarcas();
-    bool algumArquivoGerado() const;
     ResultadoExecucao concluir();
     void avisarPaineis(bool habilitar);
 
     std::vector<const RotinaAssunto *> m_rotinas;
     class CdsGerarArquivos m_selecao;
     GeradorArquivos m_gerador;
-    QStringList m_pendentes;
-    QString m_erro;
+    PassosExecucao m_passos{m_gerador, m_selecao};
     bool m_emExecucao = false;
 };
 

@@ -5,8 +5,13 @@
 
 struct ValoresExecucao;
 
-// " AND EXTRACT(MONTH FROM D.DATA) = '03' AND EXTRACT(YEAR FROM D.DATA) = '2014'"
+// " AND EXTRACT(MONTH FROM D.DATA) = '03' AND EXTRACT(YEAR FROM D.DATA) = '2014'"; in a daily
+// run, the range instead of the month (dataNoPeriodo).
 QString dataNoMes(const ValoresExecucao &v, const QString &coluna);
+// The daily run's range, whole days, within the fiscal year:
+// " AND CAST(A.DATAE AS DATE) >= '01.03.2014' AND CAST(A.DATAE AS DATE) <= '07.03.2014'
+//   AND EXTRACT(YEAR FROM A.DATAE) = '2014'"
+QString dataNoPeriodo(const ValoresExecucao &v, const QString &coluna);
 // " AND EXTRACT(YEAR FROM A.DATAE_PAT) < '2014'": before the fiscal year.
 QString anoAnterior(const ValoresExecucao &v, const QString &coluna);
 // "T.CODAUDESP = '1001'"

@@ -15,12 +15,13 @@ void paraCadaLayout(const QTreeWidget *arvore, F f)
     }
 }
 
-QTreeWidgetItem *criarGrupo(QTreeWidget *arvore, const GrupoLayouts &grupo)
+QTreeWidgetItem *criarGrupo(QTreeWidget *arvore, const GrupoLayouts &grupo,
+                            const std::function<QString(const QString &)> &legenda)
 {
     auto *no = new QTreeWidgetItem(arvore, {grupo.titulo});
     no->setFlags(no->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
     for (const QString &layout : grupo.layouts) {
-        auto *filho = new QTreeWidgetItem(no, {legendaLayout(layout)});
+        auto *filho = new QTreeWidgetItem(no, {legenda(layout)});
         filho->setFlags(filho->flags() | Qt::ItemIsUserCheckable);
         filho->setCheckState(0, Qt::Checked);
     }
@@ -31,10 +32,26 @@ QTreeWidgetItem *criarGrupo(QTreeWidget *arvore, const GrupoLayouts &grupo)
 
 void montarArvoreLayouts(QTreeWidget *arvore)
 {
+    montarArvoreLayouts(arvore, gruposLayouts(), legendaLayout);
+}
+
+void montarArvoreLayouts(QTreeWidget *arvore, const std::vector<GrupoLayouts> &grupos,
+                         const std::function<QString(const QString &)> &legenda)
+{
     arvore->clear();
     arvore->setHeaderHidden(true);
-    for (const GrupoLayouts &grupo : gruposLayouts())
-        criarGrupo(arvore, grupo)->setCheckState(0, Qt::Checked);
+    for (const GrupoLayouts &grupo : grupos)
+        criarGrupo(arvore, grupo, legenda)->setCheckState(0, Qt::Checked);
+}
+
+QStringList layoutsMarcados(const QTreeWidget *arvore)
+{
+    QStringList r;
+    paraCadaLayout(arvore, [&r](const QTreeWidgetItem *no, const QString &chave) {
+        if (no->checkState(0) == Qt::Checked)
+            r << chave;
+    });
+    return r;
 }
 
 MarcacaoLayouts marcacaoDaArvore(const QTreeWidget *arvore)

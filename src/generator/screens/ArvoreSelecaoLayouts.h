@@ -8,11 +8,19 @@
 // carry the ticks between that and the tree.
 #include "generator/execucao/ArvoreLayouts.h"
 
+#include <functional>
+#include <vector>
+
 class QTreeWidget;
 class QTreeWidgetItem;
 
 // Fills `arvore` with the eleven groups and their layouts, every node ticked.
 void montarArvoreLayouts(QTreeWidget *arvore);
+// The same with other groups (the daily package's), each layout node captioned by `legenda`.
+void montarArvoreLayouts(QTreeWidget *arvore, const std::vector<GrupoLayouts> &grupos,
+                         const std::function<QString(const QString &nome)> &legenda);
+// The ticked layouts of the tree, in tree order.
+QStringList layoutsMarcados(const QTreeWidget *arvore);
 
 // The ticked layouts of the tree.
 MarcacaoLayouts marcacaoDaArvore(const QTreeWidget *arvore);

@@ -8,6 +8,9 @@ class GeradorArquivos;
 // items, the publications of its notice, legal opinions, commission and agreements.
 void SituacaoLicitacao(GeradorArquivos &g);
 void DescarteLicitacao(GeradorArquivos &g);
+// The number and the notice of the process, which the daily package sends.
+void NumeroLicitacao(GeradorArquivos &g);
+void Licitacao(GeradorArquivos &g);
 void LicitacaoXFuncionalProgramatica(GeradorArquivos &g);
 void MapaEditalLicitacao(GeradorArquivos &g);
 void PublicacaoEditalLicitacao(GeradorArquivos &g);

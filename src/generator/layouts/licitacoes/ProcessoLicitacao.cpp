@@ -88,6 +88,61 @@ QString sqlDescarteLicitacao(const ValoresExecucao &v)
         + QStringLiteral(" AND A.COMP = -1") + selecaoMes(v);
 }
 
+// ---------------------------------------------------------------- NumeroLicitacao, Licitacao
+
+QString sqlNumeroLicitacao(const ValoresExecucao &v)
+{
+    return QStringLiteral("SELECT A.NUMPRO, A.ANO, ") + MODALI(QStringLiteral("A.LICIT"))
+        + QStringLiteral(" AS MODALI\r\n") + deCadlic(v) + selecaoLicitacoes(v, QStringLiteral("A"));
+}
+
+// The kind of evaluation, from the judgement text: the lowest price goes by lot (1) when the
+// process's first item has a lot, by item (2) otherwise.
+const QString tipoDeAvaliacao = QStringLiteral(
+    "CASE WHEN UPPER(A.DISCR7) LIKE '%MENOR PRECO%' AND COALESCE((SELECT FIRST 1 TRIM(Z.LOTELIC) FROM CADPROLIC Z "
+    "WHERE Z.NUMLIC = A.NUMLIC ORDER BY Z.ITEM), '') <> '' THEN '1' "
+    "WHEN UPPER(A.DISCR7) LIKE '%MENOR PRECO%' THEN '2' "
+    "WHEN UPPER(A.DISCR7) LIKE '%MELHOR TECNICA%' THEN '4' "
+    "WHEN UPPER(A.DISCR7) LIKE '%TECNICA E PRECO%' THEN '6' ELSE '8' END");
+
+const QString classificacaoDoObjeto = QStringLiteral(
+    "CASE WHEN TRIM(A.EXECUCAO_OBRA) IN ('1', '2', '3', '4') THEN '2' "
+    "WHEN TRIM(A.EXECUCAO_OBRA) IN ('5', '6', '7') THEN '1' "
+    "WHEN TRIM(A.EXECUCAO_OBRA) IN ('8', '9') THEN '3' "
+    "WHEN TRIM(A.EXECUCAO_OBRA) = '10' THEN '5' WHEN TRIM(A.EXECUCAO_OBRA) = '11' THEN '4' ELSE '-1' END");
+
+// Without a kind of execution: 1 for works, 6 otherwise. The works flag is compared as text,
+// whatever the column's type.
+const QString regimeDeExecucao = QStringLiteral(
+    "CASE WHEN COALESCE(TRIM(A.EXECUCAO_OBRA), '') = '' THEN "
+    "CASE WHEN CAST(A.OBRA AS VARCHAR(10)) = 'S' THEN '1' ELSE '6' END ELSE TRIM(A.EXECUCAO_OBRA) END");
+
+const QString naturezaDoProcesso = QStringLiteral(
+    "CASE WHEN A.REGISTROPRECO = 'S' THEN '2' WHEN A.CHAMADAPUB = 'S' THEN '3' ELSE '1' END");
+
+// The administrative process "number/year" (null read as 0); without "/", the whole value and
+// the fiscal year.
+QString processoAdministrativo(const ValoresExecucao &v)
+{
+    const QString p = QStringLiteral("COALESCE(A.PROCESSO, '0')");
+    const QString barra = QStringLiteral("POSITION('/' IN %1)").arg(p);
+    return QStringLiteral("CASE WHEN %2 > 0 THEN SUBSTRING(%1 FROM 1 FOR %2 - 1) ELSE %1 END AS NUM_PROCESSO,\r\n"
+                          "CASE WHEN %2 > 0 THEN SUBSTRING(%1 FROM %2 + 1) ELSE %3 END AS ANO_PROCESSO")
+        .arg(p, barra, sqlTexto(v.Mexer));
+}
+
+// A process without a value sends zero.
+QString sqlLicitacao(const ValoresExecucao &v)
+{
+    return QStringLiteral("SELECT A.NUMLIC, A.NUMPRO, A.ANO, ") + MODALI(QStringLiteral("A.LICIT"))
+        + QStringLiteral(" AS MODALI, CAST(A.DATAE AS DATE) AS DTEDITAL, A.DTENV AS DTABERTURA,\r\n") + tipoDeAvaliacao
+        + QStringLiteral(" AS TIPOAVAL,\r\n") + classificacaoDoObjeto + QStringLiteral(" AS CLASSIF_OBJETO,\r\n")
+        + regimeDeExecucao + QStringLiteral(" AS REGIME_EXEC, A.DISCR AS OBJETO,\r\n") + naturezaDoProcesso
+        + QStringLiteral(" AS NATUREZA,\r\n") + processoAdministrativo(v)
+        + QStringLiteral(", CAST(COALESCE(A.VALOR, 0) AS NUMERIC(18,2)) AS VALOR\r\n") + deCadlic(v)
+        + selecaoLicitacoes(v, QStringLiteral("A"));
+}
+
 // ---------------------------------------------------------------- LicitacaoXFuncionalProgramatica
 
 QString sqlFuncionalProgramatica(const ValoresExecucao &v)
@@ -239,6 +294,44 @@ void DescarteLicitacao(GeradorArquivos &g)
             valorFixo(atoDeDescarte(v.Mexer), "S", 7),
             campo("MOTIVO", "S", 250),
         },
+    });
+}
+
+void NumeroLicitacao(GeradorArquivos &g)
+{
+    const ValoresExecucao &v = g.valores;
+    escreverLayout(g, {
+        .nome = "NumeroLicitacao", .assunto = assunto,
+        .montarSql = sqlNumeroLicitacao,
+        .campos = {
+            camposProcesso(v),
+            valorFixo("1", "N", 1),  // STATUS
+        },
+    });
+}
+
+void Licitacao(GeradorArquivos &g)
+{
+    const ValoresExecucao &v = g.valores;
+    escreverLayout(g, {
+        .nome = "Licitacao", .assunto = assunto,
+        .montarSql = sqlLicitacao,
+        .campos = {
+            camposProcesso(v),
+            campo("DTEDITAL", "DTRACO", 10),
+            campo("DTABERTURA", "DTRACO", 10),
+            campo("TIPOAVAL", "S", 2),
+            campo("CLASSIF_OBJETO", "S", 2),
+            campo("REGIME_EXEC", "S", 2),
+            campo("OBJETO", "S", 1500),
+            comoLido(valorFixo("N", "S", 0)),
+            valorFixo(QString(), "S", 250),
+            campo("NATUREZA", "S", 2),
+            campo("NUM_PROCESSO", "S", 10),
+            campo("ANO_PROCESSO", "N", 4),
+            campo("VALOR", "V", 16),
+        },
+        .verificacaoRegistro = TMSG::Licitacao_MSG,
     });
 }
 

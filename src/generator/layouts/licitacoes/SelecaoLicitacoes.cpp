@@ -2,6 +2,7 @@
 
 #include "data/Sql.h"
 #include "generator/ValoresExecucao.h"
+#include "generator/layouts/SelecaoPeriodo.h"
 
 #include <utility>
 
@@ -25,6 +26,8 @@ const std::pair<const char *, int> palavrasModalidade[] = {
 
 QString selecaoMes(const ValoresExecucao &v, const QString &alias, FormaMes forma)
 {
+    if (v.diario())
+        return dataNoPeriodo(v, alias + QStringLiteral(".DATAE"));
     const QString mes = forma == FormaMes::Igual ? QStringLiteral(" = ") + v.mes
                                                  : QStringLiteral(" IN (") + v.mes + QStringLiteral(") ");
     return QStringLiteral(" AND EXTRACT(MONTH FROM %1.DATAE)").arg(alias) + mes

@@ -23,7 +23,8 @@ namespace licitacoes {
 // How the month clause compares the month: "= '03'" or "IN ('03')" (the agreement layouts).
 enum class FormaMes { Igual, Em };
 
-// " AND EXTRACT(MONTH FROM A.DATAE) = '03' AND EXTRACT(YEAR FROM A.DATAE) = '2014'"
+// " AND EXTRACT(MONTH FROM A.DATAE) = '03' AND EXTRACT(YEAR FROM A.DATAE) = '2014'"; in a daily
+// run, the notices of its date range (dataNoPeriodo, SelecaoPeriodo.h).
 QString selecaoMes(const ValoresExecucao &v, const QString &alias = QStringLiteral("A"),
                    FormaMes forma = FormaMes::Igual);
 // The month clause, then " OR (A.NUMLIC IN (" + list + ")" + extra + ") ".
