@@ -21,12 +21,12 @@ protected:
         pedido.layouts = {QStringLiteral("Empenho"), QStringLiteral("DetalheEmpenho")};
     }
 
-    // The 34 fields of a detail line of sheet 101 (authoriser 123.456.789-09).
+    // The 34 fields of a detail line of sheet 101 (authoriser's CPF 123.456.789-09, sent as digits).
     static QByteArray detalhe(const char *nempg, const char *data, const char *tipodoc, const char *doc,
                               const char *texto, const char *tipo, const char *saldo)
     {
         return QStringList{"1001", nempg, "2014", "1001", data, tipodoc, doc, "00100", "1", "3", "3", "90", "30", "00",
-                           "01", "2014", "02", "2014", "001", "04", "122", "0001", "2001", "2", "123.456.789-09",
+                           "01", "2014", "02", "2014", "001", "04", "122", "0001", "2001", "2", "12345678909",
                            texto, tipo, "N", "N", saldo, "N", "N", "3", "2014", ""}
                    .join('|')
                    .toLatin1()

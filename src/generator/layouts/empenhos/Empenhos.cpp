@@ -51,7 +51,7 @@ QString sqlDetalheEmpenho(const ValoresExecucao &v)
                          "CAST(SUM(A.VADEM) + COALESCE(SUM(A.SATUA), 0) AS NUMERIC(18,2)) AS SALDO_EMPENHADO_ANT\r\n")
         + deDespes(v, QStringLiteral("LEFT JOIN VINCODIGO V ON V.VINGRUPO = A.VINGRUPO AND V.VINCODIGO = A.VINCODIGO\r\n"))
         + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, "
-                         "24, 25, 26\r\n"
+                         "24, 25\r\n"
                          "ORDER BY A.DATAE, A.NEMPG");
 }
 
