@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <vector>
 #include <gtest/gtest.h>
 
 class BaseDiaria : public ::testing::Test {
@@ -89,7 +90,7 @@ INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (201, 2
     }
 
     // Lines joined as the file holds them: each followed by CR LF (UTF-8 here, Latin-1 there).
-    static QByteArray linhas(std::initializer_list<const char *> ls)
+    static QByteArray linhas(const std::vector<const char *> &ls)
     {
         QByteArray r;
         for (const char *l : ls)
@@ -105,7 +106,7 @@ INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (201, 2
         std::sort(r.begin(), r.end());
         return r;
     }
-    static QByteArrayList ordenadas(std::initializer_list<const char *> ls) { return ordenadas(linhas(ls)); }
+    static QByteArrayList ordenadas(const std::vector<const char *> &ls) { return ordenadas(linhas(ls)); }
 
     // The status list as "Módulo Contábil=Sem Erros".
     QStringList estados() const

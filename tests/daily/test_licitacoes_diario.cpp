@@ -25,8 +25,8 @@ protected:
 struct CasoPacote {
     const char *nome;
     bool reenvio;
-    std::initializer_list<const char *> numeros;
-    std::initializer_list<const char *> descartes;
+    std::vector<const char *> numeros;
+    std::vector<const char *> descartes;
     QStringList estados;
 };
 
