@@ -12,14 +12,9 @@
 // (old record versions are collected on the way).
 #include "data/firebird/Comando.h"
 #include "data/firebird/Transacao.h"
-#include "data/modulo/TDM.h"
-#include "sequences/AtualizacaoSequencias.h"
-#include "support/BaseDeTeste.h"
+#include "support/BenchSequencias.h"
 
-#include <QCoreApplication>
 #include <QProcess>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -29,10 +24,7 @@ constexpr int registros = empenhos * liquidacoesPorEmpenho;
 
 void preencher(BaseDeTeste &base)
 {
-    base.executar(QStringLiteral(
-        "INSERT INTO CADCLI (CLNT1, MEXER) VALUES ('MUNICÍPIO DE TESTE', '2014');"
-        "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', '1', '1001');"
-        "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, RPROC) VALUES (1, 1, 'N', 'N')"));
+    preencherEntidade(base);
     ConexaoFirebird &c = base.conexao();
     Transacao t(c);
     Comando empenho(c, QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM) "
@@ -44,46 +36,25 @@ void preencher(BaseDeTeste &base)
             liquidacao.executar({e, n, QDate(2014, 1, 1 + (e * 7 + n) % 31)});
     }
     t.confirmar();
-    base.conexao().desconectar();
 }
 
-bool definirEscritaForcada(BaseDeTeste &base, bool forcada)
+// The database leaves its page writes to the system, or writes through at every page write.
+QString definirEscritaForcada(BaseDeTeste &base, bool forcada)
 {
     const QStringList argumentos{QStringLiteral("-user"), BaseDeTeste::usuarioDeTeste(), QStringLiteral("-write"),
                                  forcada ? QStringLiteral("sync") : QStringLiteral("async"), base.caminho()};
-    return QProcess::execute(QStringLiteral("gfix"), argumentos) == 0;
+    return QProcess::execute(QStringLiteral("gfix"), argumentos) == 0
+        ? QString()
+        : QStringLiteral("gfix não pôde mudar o modo de escrita da base");
 }
 
-PedidoAtualizacao pedidoDeJaneiro()
-{
-    PedidoAtualizacao pedido;
-    pedido.entidade = QStringLiteral("001");
-    pedido.mes = QStringLiteral("01");
-    pedido.membros = QStringList{QStringLiteral("ATUALIZA_VIEWLIQ_ORDCRON")};
-    return pedido;
-}
+const QString membro = QStringLiteral("ATUALIZA_VIEWLIQ_ORDCRON");
 
 void BM_NumerarMesDeLiquidacoes(benchmark::State &state)
 {
-    const PedidoAtualizacao pedido = pedidoDeJaneiro();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto base = std::make_unique<BaseDeTeste>();
-        preencher(*base);
-        if (!definirEscritaForcada(*base, state.range(0) != 0)) {
-            state.SkipWithError("gfix não pôde mudar o modo de escrita da base");
-            break;
-        }
-        state.ResumeTiming();
-        const ResultadoAtualizacao r = executarAtualizacao(pedido, QStringLiteral("2014"));
-        state.PauseTiming();
-        if (r.membros.value(0).numeracao.registros != registros)
-            state.SkipWithError("o mês não foi numerado por inteiro");
-        encerrarDM();
-        base.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * registros);
+    const bool forcada = state.range(0) != 0;
+    medirNumeracao(state, membro, registros, preencher,
+                   [forcada](BaseDeTeste &base) { return definirEscritaForcada(base, forcada); });
 }
 BENCHMARK(BM_NumerarMesDeLiquidacoes)
     ->ArgName("escrita_forcada")
@@ -93,29 +64,7 @@ BENCHMARK(BM_NumerarMesDeLiquidacoes)
     ->Iterations(3)
     ->UseRealTime();
 
-void BM_RenumerarMesDeLiquidacoes(benchmark::State &state)
-{
-    BaseDeTeste base;
-    preencher(base);
-    const PedidoAtualizacao pedido = pedidoDeJaneiro();
-    executarAtualizacao(pedido, QStringLiteral("2014"));
-    for (auto _ : state) {
-        const ResultadoAtualizacao r = executarAtualizacao(pedido, QStringLiteral("2014"));
-        if (r.membros.value(0).numeracao.registros != registros)
-            state.SkipWithError("o mês não foi numerado por inteiro");
-    }
-    state.SetItemsProcessed(state.iterations() * registros);
-    encerrarDM();
-}
+void BM_RenumerarMesDeLiquidacoes(benchmark::State &state) { medirRenumeracao(state, membro, registros, preencher); }
 BENCHMARK(BM_RenumerarMesDeLiquidacoes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

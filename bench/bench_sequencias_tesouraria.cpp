@@ -9,13 +9,7 @@
 // BM_RenumerarMovimentoBancario: the same month run again: its rows are deleted and rebuilt.
 #include "data/firebird/Comando.h"
 #include "data/firebird/Transacao.h"
-#include "data/modulo/TDM.h"
-#include "sequences/AtualizacaoSequencias.h"
-#include "support/BaseDeTeste.h"
-
-#include <QCoreApplication>
-#include <benchmark/benchmark.h>
-#include <memory>
+#include "support/BenchSequencias.h"
 
 namespace {
 
@@ -24,19 +18,12 @@ constexpr int empenhos = 10000;
 
 QDate diaDoMes(int i) { return QDate(2014, 1, 1 + i % 31); }
 
-void preencherCadastros(BaseDeTeste &base)
-{
-    base.executar(QStringLiteral(
-        "INSERT INTO CADCLI (CLNT1, MEXER) VALUES ('MUNICÍPIO DE TESTE', '2014');"
-        "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', '1', '1001');"
-        "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, RPROC) VALUES (1, 1, 'N', 'N');"
-        "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (1, 1, '1112.02', 'N');"
-        "INSERT INTO DESCON (CONTA, BALCO, BALCO_TCE, EMPRESA) VALUES ('1', '1111106', '111110602', 1)"));
-}
-
 void preencher(BaseDeTeste &base)
 {
-    preencherCadastros(base);
+    preencherEntidade(base);
+    base.executar(QStringLiteral(
+        "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (1, 1, '1112.02', 'N');"
+        "INSERT INTO DESCON (CONTA, BALCO, BALCO_TCE, EMPRESA) VALUES ('1', '1111106', '111110602', 1)"));
     ConexaoFirebird &c = base.conexao();
     Transacao t(c);
     Comando empenho(c, QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM) "
@@ -63,62 +50,14 @@ void preencher(BaseDeTeste &base)
         }
     }
     t.confirmar();
-    base.conexao().desconectar();
 }
 
-PedidoAtualizacao pedidoDeJaneiro()
-{
-    PedidoAtualizacao pedido;
-    pedido.entidade = QStringLiteral("001");
-    pedido.mes = QStringLiteral("01");
-    pedido.membros = QStringList{QStringLiteral("ATUALIZA_MOVIMENTODIARIOCONTABANCARIA")};
-    return pedido;
-}
+const QString membro = QStringLiteral("ATUALIZA_MOVIMENTODIARIOCONTABANCARIA");
 
-bool mesInteiro(const ResultadoAtualizacao &r) { return r.membros.value(0).numeracao.registros == lancamentos; }
-
-void BM_NumerarMovimentoBancario(benchmark::State &state)
-{
-    const PedidoAtualizacao pedido = pedidoDeJaneiro();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto base = std::make_unique<BaseDeTeste>();
-        preencher(*base);
-        state.ResumeTiming();
-        const ResultadoAtualizacao r = executarAtualizacao(pedido, QStringLiteral("2014"));
-        state.PauseTiming();
-        if (!mesInteiro(r))
-            state.SkipWithError("o mês não foi numerado por inteiro");
-        encerrarDM();
-        base.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * lancamentos);
-}
+void BM_NumerarMovimentoBancario(benchmark::State &state) { medirNumeracao(state, membro, lancamentos, preencher); }
 BENCHMARK(BM_NumerarMovimentoBancario)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-void BM_RenumerarMovimentoBancario(benchmark::State &state)
-{
-    BaseDeTeste base;
-    preencher(base);
-    const PedidoAtualizacao pedido = pedidoDeJaneiro();
-    executarAtualizacao(pedido, QStringLiteral("2014"));
-    for (auto _ : state) {
-        if (!mesInteiro(executarAtualizacao(pedido, QStringLiteral("2014"))))
-            state.SkipWithError("o mês não foi numerado por inteiro");
-    }
-    state.SetItemsProcessed(state.iterations() * lancamentos);
-    encerrarDM();
-}
+void BM_RenumerarMovimentoBancario(benchmark::State &state) { medirRenumeracao(state, membro, lancamentos, preencher); }
 BENCHMARK(BM_RenumerarMovimentoBancario)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -70,23 +70,7 @@ PedidoAtualizacao pedidoDaLinha(const OpcoesLinha &opcoes)
     return pedido;
 }
 
-QString linhaDoMembro(const ResultadoMembro &r)
-{
-    switch (r.situacao) {
-    case ResultadoMembro::Situacao::NaoDisponivel:
-        return QStringLiteral("%1: não disponível nesta versão").arg(r.nome);
-    case ResultadoMembro::Situacao::Interrompido:
-        return QStringLiteral("%1: interrompido: %2").arg(r.nome, r.mensagem);
-    case ResultadoMembro::Situacao::Numerado: break;
-    }
-    if (r.numeracao.registros == 0)
-        return QStringLiteral("%1: nenhum registro no mês").arg(r.nome);
-    return QStringLiteral("%1: %2 registro(s), números %3 a %4")
-        .arg(r.nome)
-        .arg(r.numeracao.registros)
-        .arg(r.numeracao.primeiro)
-        .arg(r.numeracao.ultimo());
-}
+QString linhaDoMembro(const ResultadoMembro &r) { return r.nome + QStringLiteral(": ") + textoResultado(r); }
 
 int executarSequencias(const OpcoesLinha &opcoes)
 {

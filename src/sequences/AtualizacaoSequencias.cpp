@@ -35,6 +35,11 @@ bool executarMembro(ExecucaoSequencias &execucao, const MembroSequencia &membro,
     }
     try {
         resultado.numeracao = membro.executar(execucao);
+        if (!execucao.avisoDoMembro.isEmpty()) {
+            resultado.situacao = ResultadoMembro::Situacao::Avisado;
+            resultado.mensagem = execucao.avisoDoMembro;
+            execucao.avisoDoMembro.clear();
+        }
         return true;
     } catch (const Erro &erro) {
         // A failure never reads as success: the closing message becomes the error one.
@@ -93,6 +98,22 @@ QString mesDaRemessa(TipoRemessa remessa)
     case TipoRemessa::Mensal: break;
     }
     return {};
+}
+
+QString textoResultado(const ResultadoMembro &r)
+{
+    switch (r.situacao) {
+    case ResultadoMembro::Situacao::NaoDisponivel: return QStringLiteral("não disponível nesta versão");
+    case ResultadoMembro::Situacao::Interrompido: return QStringLiteral("interrompido: ") + r.mensagem;
+    case ResultadoMembro::Situacao::Avisado: return QStringLiteral("não executado: ") + r.mensagem;
+    case ResultadoMembro::Situacao::Numerado: break;
+    }
+    if (r.numeracao.registros == 0)
+        return QStringLiteral("nenhum registro no mês");
+    return QStringLiteral("%1 registro(s), números %2 a %3")
+        .arg(r.numeracao.registros)
+        .arg(r.numeracao.primeiro)
+        .arg(r.numeracao.ultimo());
 }
 
 QString textoMembroIndisponivel(const QString &caixa)

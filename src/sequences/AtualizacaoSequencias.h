@@ -25,13 +25,20 @@ struct PedidoAtualizacao {
 };
 
 struct ResultadoMembro {
-    enum class Situacao { Numerado, NaoDisponivel, Interrompido };
+    // Avisado: the member ended on its precondition (a kind it copies from was not numbered)
+    // and the run went on.
+    enum class Situacao { Numerado, NaoDisponivel, Interrompido, Avisado };
     QString nome;
     QString caixa;
     Situacao situacao = Situacao::Numerado;
     Numeracao numeracao;
     QString mensagem;   // why it stopped
 };
+
+// What a member did, as the screen's result list and the command line show it: "3 registro(s),
+// números 8 a 10", "nenhum registro no mês", "não disponível nesta versão", "interrompido: ...",
+// "não executado: ...".
+QString textoResultado(const ResultadoMembro &resultado);
 
 struct ResultadoAtualizacao {
     // How the run ended: it ran its members, or it ended before them for one of three reasons.

@@ -36,11 +36,16 @@ public:
     TipoRemessa remessa = TipoRemessa::Mensal;
     int Erros = 0;           // set to 1 by a member that stopped on a precondition
     QString memoSql;         // the "SQL" page: main queries of the members
+    QString avisoDoMembro;   // the warning a member ended on (its precondition failed)
+    // The month a member's rows are recorded and its last number stored under, when it is not
+    // MES1: the accounting diary records the opening of the year as "00" and its closing as "13".
+    QString MES_NUMERACAO;
 
     ConexaoFirebird &conexao() const { return m_conexao; }
     // MES1 and MEXER as numbers; a text that is no number raises Erro.
     int mes() const;
     int ano() const;
+    QString mesDaNumeracao() const { return MES_NUMERACAO.isEmpty() ? MES1 : MES_NUMERACAO; }
 
     // Appends a member's main query to the "SQL" page under a heading with its name.
     void SQL_MEMO(const QString &sql, const QString &nome, const QString &nota);

@@ -4,6 +4,7 @@
 #include "data/dataset/ClientDataSet.h"
 #include "data/firebird/ConexaoFirebird.h"
 #include "sequences/MembrosArrecadacao.h"
+#include "sequences/MembrosContabilidade.h"
 #include "sequences/MembrosTesouraria.h"
 
 #include <QDate>
@@ -22,6 +23,8 @@ Valor valorDaExecucao(const ExecucaoSequencias &e, const QString &nome)
         return e.ano();
     if (nome == QLatin1String("MES"))
         return e.MES1;
+    if (nome == QLatin1String("MESNUMERACAO"))
+        return e.mesDaNumeracao();
     if (nome == QLatin1String("MESNUM"))
         return e.mes();
     if (nome == QLatin1String("INICIO"))
@@ -76,6 +79,7 @@ bool precondicoesAtendidas(ExecucaoSequencias &e, const DefinicaoTabela &d)
         interacao().mensagem(QStringLiteral("Aviso"), p.mensagem.arg(e.MES1), Icone::Aviso);
         if (p.abandonaExecucao)
             throw Abortar();
+        e.avisoDoMembro = p.mensagem.arg(e.MES1);
         return false;
     }
     return true;
@@ -118,6 +122,8 @@ const std::vector<DefinicaoTabela> &definicoesTabela()
         std::vector<DefinicaoTabela> todas = definicoesTesouraria();
         for (DefinicaoTabela &d : definicoesArrecadacao())
             todas.push_back(std::move(d));
+        for (DefinicaoTabela &d : definicoesContabilidade())
+            todas.push_back(std::move(d));
         return todas;
     }();
     return definicoes;
@@ -153,7 +159,8 @@ Numeracao executarMembroTabela(ExecucaoSequencias &execucao, const DefinicaoTabe
         return {};
     apagarReconstruidas(execucao, d);
     const int inicio = numeroInicial(execucao, d.chave, [&] { return maiorAnterior(execucao, d); });
-    execucao.SQL_MEMO(d.selecao, d.memoNome, d.memoNota);
+    if (!d.memoNome.isEmpty())
+        execucao.SQL_MEMO(d.selecao, d.memoNome, d.memoNota);
     const ConsultaMembro c = comValoresDaExecucao(execucao, d.selecao);
     ClientDataSet cds = ClientDataSet::consultar(execucao.conexao(), c.sql, c.parametros);
     cds.definirIndice(d.ordem);

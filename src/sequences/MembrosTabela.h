@@ -14,7 +14,8 @@
 //
 // The SQL of a description names the run's values, never pastes them: :IDPESSOA (the entity's
 // court code), :TIPO (the entity's type), :ANO (the exercise, a number), :MES (the month, "01" to "12"),
-// :MESNUM (the month as a number), :INICIO and :FIM
+// :MESNUM (the month as a number), :MESNUMERACAO
+// (the month the rows are recorded under, see ExecucaoSequencias::MES_NUMERACAO), :INICIO and :FIM
 // (the first day of the month and of the next one). They become parameters of the statement.
 #include "sequences/ExecucaoSequencias.h"
 #include "sequences/PassosMembro.h"

@@ -2,6 +2,19 @@
 
 #include <QStringList>
 
+// The number of the cash daily row (when `caixa` holds) or else the bank daily row of the
+// cash-book entry `lancamento`, 0 when it has none.
+QString numeroDiario(const QString &lancamento, const QString &caixa)
+{
+    return QStringLiteral(
+               "COALESCE(CASE WHEN %2 THEN"
+               " (SELECT FIRST 1 MC.CODIGO FROM PR_MOVIMENTODIARIOCAIXA MC WHERE MC.IDPESSOA = E.CODAUDESP"
+               " AND MC.ANO = :ANO AND MC.ORDCAIREG = %1 ORDER BY MC.CODIGO)"
+               " ELSE (SELECT FIRST 1 MB.CODIGO FROM PR_MOVIMENTODIARIOBANCO MB WHERE MB.IDPESSOA = E.CODAUDESP"
+               " AND MB.ANO = :ANO AND MB.ORDCAIREG = %1 ORDER BY MB.CODIGO) END, 0)")
+        .arg(lancamento, caixa);
+}
+
 namespace {
 
 // ---------------------------------------------------------------- pieces of the selections
@@ -237,18 +250,6 @@ QString selecaoEstorno(Diario diario)
 
 // ---------------------------------------------------------------- kinds copying the daily numbers
 
-// The number of the cash daily row (when `caixa` holds) or else the bank daily row of the
-// cash-book entry `lancamento`, 0 when it has none.
-QString numeroDiario(const QString &lancamento, const QString &caixa)
-{
-    return QStringLiteral(
-               "COALESCE(CASE WHEN %2 THEN"
-               " (SELECT FIRST 1 MC.CODIGO FROM PR_MOVIMENTODIARIOCAIXA MC WHERE MC.IDPESSOA = E.CODAUDESP"
-               " AND MC.ANO = :ANO AND MC.ORDCAIREG = %1 ORDER BY MC.CODIGO)"
-               " ELSE (SELECT FIRST 1 MB.CODIGO FROM PR_MOVIMENTODIARIOBANCO MB WHERE MB.IDPESSOA = E.CODAUDESP"
-               " AND MB.ANO = :ANO AND MB.ORDCAIREG = %1 ORDER BY MB.CODIGO) END, 0)")
-        .arg(lancamento, caixa);
-}
 const QString numeroDiarioDoLancamento = numeroDiario(QStringLiteral("O.REG"), QStringLiteral("K.BALCO LIKE '3111%'"));
 
 // The daily movement must be numbered for the month first, or the copied numbers would be
@@ -291,9 +292,11 @@ QString selecaoTransferencias()
 
 // A supplier's document without punctuation ('0' when none) and its type (3 company, 2 person,
 // 0 otherwise), of the supplier alias F.
-const QString documentoDoCredor = QStringLiteral(
-    "CASE F.CODTIP WHEN 1 THEN 3 WHEN 2 THEN 2 ELSE 0 END AS TIPODOCCREDOR,"
-    " COALESCE(NULLIF(REPLACE(REPLACE(REPLACE(F.INSMF, '.', ''), '-', ''), '/', ''), ''), '0') AS DOCCREDOR");
+// `%1` and `%2` name the two columns.
+const QString documentoDoFornecedor = QStringLiteral(
+    "CASE F.CODTIP WHEN 1 THEN 3 WHEN 2 THEN 2 ELSE 0 END AS %1,"
+    " COALESCE(NULLIF(REPLACE(REPLACE(REPLACE(F.INSMF, '.', ''), '-', ''), '/', ''), ''), '0') AS %2");
+const QString documentoDoCredor = documentoDoFornecedor.arg(QStringLiteral("TIPODOCCREDOR"), QStringLiteral("DOCCREDOR"));
 
 // Deposits received: receipts on extra-budgetary revenue lines of deposits ('2188'). Type 1 when
 // the receipt's commitment is on an ordinary budget line (its number, year and entity go with
@@ -388,6 +391,57 @@ DefinicaoTabela estornoDepositos()
     return d;
 }
 
+// ---------------------------------------------------------------- realizable assets
+
+// One part of the realizable movements: the cash-book entries of the month on a line of
+// financial assets, opening balances and discounts left out. The kind of movement depends on
+// whether the account is the cash ('1111101').
+QString parteRealizavel(const QString &linha, const QString &tipos, const QString &valor, const QString &origem,
+                        const QString &empenho, const QString &filtro)
+{
+    return QStringLiteral(
+               "SELECT E.CODAUDESP AS IDPESSOA, E.CODAUDESP AS IDORIGDEST, %1.BALCO_TCE AS BALCO, %1.FICHA AS FICHA,"
+               " CAST(:ANO AS INTEGER) AS ANO, CASE WHEN K.BALCO_TCE LIKE '1111101%' THEN %2 END AS TIPOMOV,"
+               " %1.VINCODIGO AS FONTE, CAST(:ANO AS INTEGER) AS ANOAPLICPLANO, %3, O.DTLAN AS DTLAN, %4 AS VALOR,"
+               " O.NOME AS NOTAS, %5 AS SEQ_BANCOCAIXA, O.REG AS ORD_REG, %6")
+               .arg(linha, tipos, documentoDoFornecedor.arg(QStringLiteral("TIPODOCDEV"), QStringLiteral("DOCDEV")), valor,
+                    numeroDiario(QStringLiteral("O.REG"), QStringLiteral("K.BALCO_TCE LIKE '1111101%'")), empenho)
+        + lancamentosDoMes + origem + doMes + semSaldoDeBalanco + chequeSemDesconto
+        + QStringLiteral(" AND %1").arg(ativoFinanceiro(linha)) + filtro;
+}
+
+// Receipts of realizable assets (4 in the cash, 5 in a bank) and payments of them (1 from the
+// cash, 2 from a bank), each valued positive.
+QString selecaoRealizavel()
+{
+    return parteRealizavel(QStringLiteral("RD"), QStringLiteral("'4' ELSE '5'"),
+                           QStringLiteral("CASE WHEN O.DEBIT < 0 THEN -O.DEBIT ELSE O.CREDI END"),
+                           receitaDaOrdem + QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = RC.CODIF"),
+                           QStringLiteral("RC.NUMREC AS RECEIT, CAST(NULL AS INTEGER) AS PKEMP,"
+                                          " CAST(NULL AS INTEGER) AS NUMSUB, 0 AS NEMPG, CAST(NULL AS INTEGER) AS ANO_NEMPG,"
+                                          " '' AS IDPESSOA_NEMPG"),
+                           QStringLiteral(" AND (O.CREDI > 0 OR O.DEBIT < 0)"))
+        + QStringLiteral("\nUNION ALL\n")
+        + parteRealizavel(QStringLiteral("B"), QStringLiteral("'1' ELSE '2'"),
+                          QStringLiteral("CASE WHEN O.CREDI < 0 THEN -O.CREDI ELSE O.DEBIT END"),
+                          chequeDoEmpenho + QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = D.CODIF"),
+                          QStringLiteral("0 AS RECEIT, S.PKEMP AS PKEMP, S.NUMSUB AS NUMSUB, D.NEMPG AS NEMPG,"
+                                         " EXTRACT(YEAR FROM D.DATAE) AS ANO_NEMPG, E.CODAUDESP AS IDPESSOA_NEMPG"),
+                          QStringLiteral(" AND (O.DEBIT > 0 OR O.CREDI < 0)"));
+}
+
+DefinicaoTabela realizavel()
+{
+    DefinicaoTabela d = membroDoMesEmDiante("ATUALIZA_MOVIMENTOREALIZAVEL", "Movimento Realizável.",
+                                            "MOVIMENTOREALIZAVEL", "MovimentoRealizavel", "PR_MOVIMENTOREALIZAVEL",
+                                            selecaoRealizavel(), "FICHA;DTLAN;ORD_REG");
+    d.reconstruidas = mesDaData + QStringLiteral(" >= :MESNUM AND ANO = :ANO AND IDPESSOA = :IDPESSOA");
+    d.anteriores = mesDaData + QStringLiteral(" < :MESNUM AND ANO = :ANO AND IDPESSOA = :IDPESSOA");
+    d.precondicoes = {movimentoDiarioNumerado(
+        "Primeiramente execute as atualizações \r \"Movimento Diário Conta Bancária\" e \"Movimento Diário Caixa\".")};
+    return d;
+}
+
 } // namespace
 
 namespace {
@@ -423,6 +477,7 @@ std::vector<DefinicaoTabela> definicoesTesouraria()
                       selecaoEstorno(Diario::Caixa), ordemEstorno),
         depositos(),
         estornoDepositos(),
+        realizavel(),
         transferencias(),
     };
 }

@@ -5,3 +5,8 @@
 #include "sequences/MembrosTabela.h"
 
 std::vector<DefinicaoTabela> definicoesTesouraria();
+
+// The number of the cash daily row (when the condition `caixa` holds) or else of the bank daily
+// row of the cash-book entry `lancamento` (a column of the selection), 0 when it has none. The
+// selection names the entity E.
+QString numeroDiario(const QString &lancamento, const QString &caixa);

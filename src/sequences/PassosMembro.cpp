@@ -77,7 +77,7 @@ void verificarLacuna(ExecucaoSequencias &execucao, const QString &textoLacuna, i
 int numeroInicial(ExecucaoSequencias &execucao, const QString &chave, const std::function<int()> &maiorAnterior)
 {
     if (!chave.isEmpty()) {
-        const int guardado = RETORNA_SEQ(execucao.conexao(), execucao.IDPESSOA, execucao.MEXER, execucao.MES1, chave);
+        const int guardado = RETORNA_SEQ(execucao.conexao(), execucao.IDPESSOA, execucao.MEXER, execucao.mesDaNumeracao(), chave);
         if (guardado > 0)
             return guardado;
     } else if (execucao.mes() == 1) {
@@ -87,9 +87,10 @@ int numeroInicial(ExecucaoSequencias &execucao, const QString &chave, const std:
 }
 
 Numeracao numerarMes(ExecucaoSequencias &execucao, const QString &rotulo, const QStringList &atualizacoes,
-                     const std::vector<RegistroParaNumerar> &registros, int inicio, const QString &chave)
+                     const std::vector<RegistroParaNumerar> &registros, int inicio, const QString &chave,
+                     const QString &titulo)
 {
-    Aguarde aguarde(tituloAguarde, rotulo, int(registros.size()));
+    Aguarde aguarde(titulo.isEmpty() ? tituloAguarde : titulo, rotulo, int(registros.size()));
     ConexaoFirebird &conexao = execucao.conexao();
     // Inside a run the run's transaction holds the month; a member called alone opens its own.
     std::optional<Transacao> propria;
@@ -108,7 +109,7 @@ Numeracao numerarMes(ExecucaoSequencias &execucao, const QString &rotulo, const 
     }
     const Numeracao feita{int(registros.size()), inicio};
     if (feita.registros > 0 && !chave.isEmpty())
-        SEQ_GERENCIA(conexao, execucao.IDPESSOA, execucao.MEXER, feita.ultimo(), execucao.MES1, chave);
+        SEQ_GERENCIA(conexao, execucao.IDPESSOA, execucao.MEXER, feita.ultimo(), execucao.mesDaNumeracao(), chave);
     if (propria)
         propria->confirmar();
     return feita;

@@ -52,9 +52,11 @@ struct RegistroParaNumerar {
 
 // Numbers the records in the order given, from `inicio`, with the wait window showing `rotulo`,
 // and stores the last number under `chave` when there was at least one record (nothing when
-// `chave` is empty). All in one transaction (see above).
+// `chave` is empty). All in one transaction (see above). `titulo` replaces the wait window's
+// usual title when given.
 Numeracao numerarMes(ExecucaoSequencias &execucao, const QString &rotulo, const QStringList &atualizacoes,
-                     const std::vector<RegistroParaNumerar> &registros, int inicio, const QString &chave);
+                     const std::vector<RegistroParaNumerar> &registros, int inicio, const QString &chave,
+                     const QString &titulo = {});
 
 // A member's query with its parameters for the run.
 struct ConsultaMembro {

@@ -2,6 +2,7 @@
 
 #include "sequences/AcaoNaoCorrelacionada.h"
 #include "sequences/MembrosColuna.h"
+#include "sequences/MembrosDiario.h"
 #include "sequences/MembrosTabela.h"
 
 namespace {
@@ -22,7 +23,8 @@ MembroSequencia coluna(const char *caixa, M modulo, const char *nome)
     return membro(caixa, modulo, nome, [definicao](ExecucaoSequencias &e) { return executarMembroColuna(e, *definicao); });
 }
 
-// A member described as data in MembrosTesouraria.cpp or MembrosArrecadacao.cpp.
+// A table member described as data (MembrosTesouraria.cpp, MembrosArrecadacao.cpp,
+// MembrosContabilidade.cpp).
 MembroSequencia tabela(const char *caixa, M modulo, const char *nome)
 {
     const DefinicaoTabela *definicao = &definicaoTabela(QString::fromLatin1(nome));
@@ -32,23 +34,23 @@ MembroSequencia tabela(const char *caixa, M modulo, const char *nome)
 std::vector<MembroSequencia> criarRegistro()
 {
     return {
-        naoConstruido("Liquidação Quantitativa de Empenho", M::Contabilidade, "ATUALIZA_VIEWLIQQUANT"),
-        naoConstruido("Liquidação Quantitativa de Empenho (Estorno)", M::Contabilidade, "ATUALIZA_VIEWLIQQUANTEST"),
+        tabela("Liquidação Quantitativa de Empenho", M::Contabilidade, "ATUALIZA_VIEWLIQQUANT"),
+        tabela("Liquidação Quantitativa de Empenho (Estorno)", M::Contabilidade, "ATUALIZA_VIEWLIQQUANTEST"),
         coluna("Empenhos (Estorno)", M::Contabilidade, "ATUALIZA_ESTORNOEMPENHO_ORDCRON"),
         coluna("Liquidação", M::Contabilidade, "ATUALIZA_VIEWLIQ_ORDCRON"),
         coluna("Liquidação (Estorno)", M::Contabilidade, "ATUALIZA_VIEWLIQ_ORDCRON_AN"),
-        naoConstruido("Documento Fiscal de Liquidação (Estorno)", M::Contabilidade, "ATUALIZA_DOCUMENTOFISCAL_EST"),
+        tabela("Documento Fiscal de Liquidação (Estorno)", M::Contabilidade, "ATUALIZA_DOCUMENTOFISCAL_EST"),
         naoConstruido("Movimento Ação", M::Planejamento, "ATUALIZA_ACAO_ORDCRON"),
         naoConstruido("Movimento Indicador", M::Planejamento, "ATUALIZA_META_ORDCRON"),
-        naoConstruido("Diário Contabilidade", M::Contabilidade, "ATUALIZA_DIARIOCONTABILIDADE"),
+        membro("Diário Contabilidade", M::Contabilidade, "ATUALIZA_DIARIOCONTABILIDADE", ATUALIZA_DIARIOCONTABILIDADE),
         tabela("Movimento Diário Caixa", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCAIXA"),
         tabela("Movimento Diário Conta Bancária", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCONTABANCARIA"),
         tabela("Movimento Diário Conta Bancária (Estorno)", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCONTABANCARIAEST"),
         tabela("Movimento Diário Caixa (Estorno)", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCAIXAEST"),
         membro("Ação Não Correlacionada", M::Planejamento, "ATUALIZA_ACAO_ORDCRON_NCORR", ATUALIZA_ACAO_ORDCRON_NCORR),
-        naoConstruido("Pagamentos", M::Tesouraria, "ATUALIZA_PAGAMENTOS_ORDCRON_2013"),
-        naoConstruido("Pagamentos (Estorno)", M::Tesouraria, "ATUALIZA_PAGAMENTOS_ORDCRON_AN2013"),
-        naoConstruido("Movimento Realizável", M::Tesouraria, "ATUALIZA_MOVIMENTOREALIZAVEL"),
+        tabela("Pagamentos", M::Tesouraria, "ATUALIZA_PAGAMENTOS_ORDCRON_2013"),
+        tabela("Pagamentos (Estorno)", M::Tesouraria, "ATUALIZA_PAGAMENTOS_ORDCRON_AN2013"),
+        tabela("Movimento Realizável", M::Tesouraria, "ATUALIZA_MOVIMENTOREALIZAVEL"),
         tabela("Depósitos e Valores Restituíveis do Passivo", M::Tesouraria, "ATUALIZA_DEPOS_RESTITU_ORDCRO"),
         tabela("Depósitos e Valores Restituíveis do Passivo (Estorno)", M::Tesouraria, "ATUALIZA_DEPOSRESTITU_EST"),
         tabela("Transferência Financeira", M::Tesouraria, "ATUALIZA_TRANSFERENCIAFINANCEIRA"),
@@ -57,8 +59,8 @@ std::vector<MembroSequencia> criarRegistro()
         coluna("Movimentação de Bens", M::Patrimonio, "ATUALIZA_MOVBEM"),
         coluna("Estorno dos Empenhos de Bens", M::Patrimonio, "ATUALIZA_BEMEMPENHOEST"),
         coluna("Autorizador Despesa", M::Outros, "ATUALIZA_AUTORIZADOR"),
-        naoConstruido("Baixa de Dívida Fundada", M::Contabilidade, "ATUALIZA_BAIXADIVIDA2014"),
-        naoConstruido("Baixa de Dívida Fundada (Estorno)", M::Contabilidade, "ATUALIZA_ESTORNOBAIXADIVIDA2014"),
+        tabela("Baixa de Dívida Fundada", M::Contabilidade, "ATUALIZA_BAIXADIVIDA2014"),
+        tabela("Baixa de Dívida Fundada (Estorno)", M::Contabilidade, "ATUALIZA_ESTORNOBAIXADIVIDA2014"),
         naoConstruido("Movimento Programa", M::Planejamento, "ATUALIZA_MOVIMENTO_PROGRAMA"),
         naoConstruido("Consumo de Combustível", M::Patrimonio, "ATUALIZA_CONSUMOCOMBUSTIVEL"),
         tabela("Diário de Arrecadação", M::Tesouraria, "ATUALIZA_DIARIOARRECADACAO"),

@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -168,6 +170,28 @@ TEST_F(SequenciasTela, ExecutarNumeraOMesEscolhidoDaEntidadeEscolhida)
     EXPECT_EQ(numerosLiquidacao(), QStringList({"1/1=", "2/1=", "3/1=1"}));
     EXPECT_EQ(gravada.textos(), QStringList({sucesso}));
     EXPECT_TRUE(janela->ultimoResultado.sucesso());
+}
+
+// After a run the "Resultado" page lists every member run with what it did: the rows it
+// numbered, or the warning it ended on.
+TEST_F(SequenciasTela, ExecutarMostraOResultadoDeCadaRotina)
+{
+    liquidacao(1, 1, "2014-01-10");
+    liquidacao(2, 1, "2014-01-12");
+    const auto janela = abrir();
+    janela->caixa("ATUALIZA_VIEWLIQ_ORDCRON")->setChecked(true);
+    janela->caixa("ATUALIZA_PAGAMENTOS_ORDCRON_2013")->setChecked(true);
+
+    janela->BtnExecutar->click();
+
+    QStringList linhas;
+    for (int i = 0; i < janela->TreeResultado->topLevelItemCount(); ++i)
+        linhas << janela->TreeResultado->topLevelItem(i)->text(0) + " | " + janela->TreeResultado->topLevelItem(i)->text(1);
+    EXPECT_EQ(linhas, QStringList({"Liquidação | 2 registro(s), números 1 a 2",
+                                   "Pagamentos | não executado: Execute a atualização de sequência de Movimento "
+                                   "Diário de Conta Bancária para o mês."}));
+    EXPECT_EQ(janela->PageControl->currentWidget(), janela->TreeResultado);
+    EXPECT_TRUE(janela->PageControl->tabBar()->isVisible());
 }
 
 TEST_F(SequenciasTela, NenhumaCaixaMarcadaPedeUmaOpcao)

@@ -21,7 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <map>
 
@@ -46,6 +48,7 @@ constexpr int colunasDeGrupos = 3;
 
 const QString caixaDiario = QStringLiteral("ATUALIZA_DIARIOCONTABILIDADE");
 constexpr int paginaSql = 1;
+constexpr int paginaResultado = 2;
 
 } // namespace
 
@@ -57,7 +60,7 @@ TFrmAtualizaViewliq::TFrmAtualizaViewliq(QWidget *pai)
       chkTodos(new QCheckBox(QStringLiteral("Todos"), this)), BtnExecutar(new QPushButton(QStringLiteral("&Executar"), this)),
       BtnSair(new QPushButton(QStringLiteral("Sair"), this)), BtnAjuda(new QPushButton(QStringLiteral("Ajuda"), this)),
       BtnMovPPA(new QPushButton(QStringLiteral("Mov. PPA"), this)), BtnLimpar(new QPushButton(QStringLiteral("Limpar"), this)),
-      LblTrava(new QLabel(this)), MemoSql(new QPlainTextEdit(this))
+      LblTrava(new QLabel(this)), MemoSql(new QPlainTextEdit(this)), TreeResultado(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("FrmAtualizaViewliq"));
     setWindowTitle(QStringLiteral("ATUALIZAR SEQUÊNCIAS POR ORDEM CRONOLÓGICA (SIM-AM)"));
@@ -68,6 +71,12 @@ TFrmAtualizaViewliq::TFrmAtualizaViewliq(QWidget *pai)
     PageControl->addTab(criarPaginaPrincipal(), QStringLiteral("Principal"));
     PageControl->addTab(MemoSql, QStringLiteral("SQL"));
     PageControl->setTabVisible(paginaSql, false);
+    TreeResultado->setObjectName(QStringLiteral("TreeResultado"));
+    TreeResultado->setHeaderLabels({QStringLiteral("Sequência"), QStringLiteral("Resultado")});
+    TreeResultado->setRootIsDecorated(false);
+    TreeResultado->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    PageControl->addTab(TreeResultado, QStringLiteral("Resultado"));
+    PageControl->setTabVisible(paginaResultado, false);
     PageControl->tabBar()->hide();
     BtnMovPPA->hide();
     auto *layout = new QVBoxLayout(this);
@@ -226,8 +235,27 @@ void TFrmAtualizaViewliq::BtnExecutarClick()
     BtnExecutar->setEnabled(false);
     const auto reativar = qScopeGuard([this] { BtnExecutar->setEnabled(true); });
     ultimoResultado = executarAtualizacao(pedido(), MEXER);
-    if (ultimoResultado.fim == ResultadoAtualizacao::Fim::Concluida)
-        MemoSql->setPlainText(ultimoResultado.memoSql);
+    if (ultimoResultado.fim != ResultadoAtualizacao::Fim::Concluida)
+        return;
+    MemoSql->setPlainText(ultimoResultado.memoSql);
+    mostrarResultado();
+}
+
+void TFrmAtualizaViewliq::mostrarResultado()
+{
+    TreeResultado->clear();
+    for (const ResultadoMembro &r : ultimoResultado.membros)
+        new QTreeWidgetItem(TreeResultado, {r.caixa, textoResultado(r)});
+    PageControl->setTabVisible(paginaResultado, true);
+    ajustarAbas();
+    PageControl->setCurrentIndex(paginaResultado);
+}
+
+// The tab bar shows while a page besides the main one is there to choose.
+void TFrmAtualizaViewliq::ajustarAbas()
+{
+    PageControl->tabBar()->setVisible(PageControl->isTabVisible(paginaSql)
+                                      || PageControl->isTabVisible(paginaResultado));
 }
 
 void TFrmAtualizaViewliq::BtnAjudaClick() { mostrarPagina(ajudaAtualizaSequencias()); }
@@ -270,7 +298,7 @@ void TFrmAtualizaViewliq::alternarSql()
 {
     const bool mostrar = !PageControl->isTabVisible(paginaSql);
     PageControl->setTabVisible(paginaSql, mostrar);
-    PageControl->tabBar()->setVisible(mostrar);
+    ajustarAbas();
     BtnMovPPA->setVisible(mostrar);
     PageControl->setCurrentIndex(0);
 }

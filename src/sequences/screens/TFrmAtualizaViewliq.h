@@ -2,7 +2,8 @@
 // "ATUALIZAR SEQUÊNCIAS POR ORDEM CRONOLÓGICA (SIM-AM)": the user picks an entity, a month and
 // a remittance type, ticks record kinds and runs the chronological numbering of the month.
 // One check box per member of the run (see RegistroMembros.h), grouped by module; boxes of
-// members not built yet are shown disabled. Ctrl+F10 shows the hidden "SQL" page and the
+// members not built yet are shown disabled. After a run the "Resultado" page lists each member
+// run with what it did (rows numbered, nothing in the month, warning or error). Ctrl+F10 shows the hidden "SQL" page and the
 // "Mov. PPA" button.
 #include "sequences/AtualizacaoSequencias.h"
 #include "validation/RelatorioAjuda.h"
@@ -18,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTreeWidget;
 
 class TFrmAtualizaViewliq : public QDialog {
     Q_OBJECT
@@ -38,6 +40,8 @@ public:
     QPushButton *const BtnLimpar;
     QLabel *const LblTrava;
     QPlainTextEdit *const MemoSql;
+    // The last run's members, each with what it did ("Resultado" page, shown after a run).
+    QTreeWidget *const TreeResultado;
 
     // The check box of a member ("ATUALIZA_VIEWLIQ_ORDCRON"), or of the box that starts none
     // (empty name); null when there is none.
@@ -68,6 +72,8 @@ private:
     void preencherEntidades();
     PedidoAtualizacao pedido() const;
     void alternarSql();
+    void mostrarResultado();
+    void ajustarAbas();
 
     struct CaixaMembro {
         QString nome;
