@@ -209,10 +209,8 @@ Precondicao pagamentosNumerados()
 // Payments and write-offs copy the number of the bank daily row.
 Precondicao movimentoBancarioNumerado()
 {
-    return {.consulta = QStringLiteral("SELECT FIRST 1 1 FROM PR_MOVIMENTODIARIOBANCO WHERE IDPESSOA = :IDPESSOA"
-                                       " AND ANO = :ANO AND MES = :MES"),
-            .mensagem = QStringLiteral(
-                "Execute a atualização de sequência de Movimento Diário de Conta Bancária para o mês.")};
+    return movimentoBancarioDoMes(
+        QStringLiteral("Execute a atualização de sequência de Movimento Diário de Conta Bancária para o mês."), false);
 }
 
 // Payments copy the liquidation's number: none of the month's liquidations may lack it.
@@ -284,7 +282,7 @@ QString parteDocumentoFiscal(const QString &tipodoc, const QString &numero, cons
     return QStringLiteral(
                "SELECT E.CODAUDESP AS IDPESSOA, EXTRACT(YEAR FROM L.DATAE) AS ANO, CAST(:MES AS CHAR(2)) AS MES,"
                " COALESCE(LA.LIQSEQ_ORDCRONOL, 0) AS LIQSEQ, EXTRACT(YEAR FROM LA.DATAE) AS ANOLIQSEQ,"
-               " E.CODAUDESP AS IDPESSOAORIGEM, CAST(%1 AS VARCHAR(2)) AS TIPODOC,"
+               " E.CODAUDESP AS IDPESSOAORIGEM, CAST(TRIM(%1) AS VARCHAR(2)) AS TIPODOC,"
                " CAST(%2 AS VARCHAR(20)) AS NRDOCUMENTO, CAST(%3 AS VARCHAR(2)) AS TIPOSERIE,"
                " CAST(%4 AS VARCHAR(10)) AS DESCR_TIPOSERIE, %5 AS VLESTORNO, L.PKEMP, L.NUMSUB,"
                " CAST('%6' AS VARCHAR(20)) AS TABELA, L.DATAE AS ORD_DATAE")

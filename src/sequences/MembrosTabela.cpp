@@ -76,10 +76,11 @@ bool precondicoesAtendidas(ExecucaoSequencias &e, const DefinicaoTabela &d)
         if (!ClientDataSet::consultar(e.conexao(), c.sql, c.parametros).vazio())
             continue;
         e.Erros = 1;
-        interacao().mensagem(QStringLiteral("Aviso"), p.mensagem.arg(e.MES1), Icone::Aviso);
+        const QString texto = p.mensagem.contains(QLatin1String("%1")) ? p.mensagem.arg(e.MES1) : p.mensagem;
+        interacao().mensagem(QStringLiteral("Aviso"), texto, Icone::Aviso);
         if (p.abandonaExecucao)
             throw Abortar();
-        e.avisoDoMembro = p.mensagem.arg(e.MES1);
+        e.avisoDoMembro = texto;
         return false;
     }
     return true;

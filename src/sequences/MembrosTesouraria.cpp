@@ -15,6 +15,14 @@ QString numeroDiario(const QString &lancamento, const QString &caixa)
         .arg(lancamento, caixa);
 }
 
+Precondicao movimentoBancarioDoMes(const QString &mensagem, bool abandonaExecucao)
+{
+    return {.consulta = QStringLiteral("SELECT FIRST 1 1 FROM PR_MOVIMENTODIARIOBANCO WHERE IDPESSOA = :IDPESSOA"
+                                       " AND ANO = :ANO AND MES = :MES"),
+            .mensagem = mensagem,
+            .abandonaExecucao = abandonaExecucao};
+}
+
 namespace {
 
 // ---------------------------------------------------------------- pieces of the selections
@@ -256,12 +264,10 @@ const QString numeroDiarioDoLancamento = numeroDiario(QStringLiteral("O.REG"), Q
 // missing; without it the whole run stops.
 Precondicao movimentoDiarioNumerado(const char *ultimaLinha)
 {
-    return {.consulta = QStringLiteral("SELECT FIRST 1 1 FROM PR_MOVIMENTODIARIOBANCO WHERE IDPESSOA = :IDPESSOA"
-                                       " AND ANO = :ANO AND MES = :MES"),
-            .mensagem = QStringLiteral("Lançamentos de Conciliação (Movimento Diário Banco) com código sequencial nulo "
-                                       "para o mês %1\r")
-                            + QString::fromUtf8(ultimaLinha),
-            .abandonaExecucao = true};
+    return movimentoBancarioDoMes(QStringLiteral("Lançamentos de Conciliação (Movimento Diário Banco) com código "
+                                                 "sequencial nulo para o mês %1\r")
+                                      + QString::fromUtf8(ultimaLinha),
+                                  true);
 }
 
 // Transfers between entities: the executive (type "1") reports the cheques it pays to other

@@ -10,3 +10,7 @@ std::vector<DefinicaoTabela> definicoesTesouraria();
 // row of the cash-book entry `lancamento` (a column of the selection), 0 when it has none. The
 // selection names the entity E.
 QString numeroDiario(const QString &lancamento, const QString &caixa);
+
+// The bank daily movement of the entity was numbered for the month: the members that copy its
+// numbers ask for it first. `mensagem` ("%1": the month) is the warning when it was not.
+Precondicao movimentoBancarioDoMes(const QString &mensagem, bool abandonaExecucao);

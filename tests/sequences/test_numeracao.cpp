@@ -336,12 +336,12 @@ TEST_F(SequenciasNumeracao, MembroAindaNaoConstruidoAvisaEOsOutrosSeguem)
 {
     liquidacao(1, 1, "2014-01-10");
 
-    const ResultadoAtualizacao r = atualizar("01", {"ATUALIZA_PAGAMENTOS_ORDCRON_2013", liquidacaoMembro});
+    const ResultadoAtualizacao r = atualizar("01", {"ATUALIZA_CONCILIACAO", liquidacaoMembro});
 
     EXPECT_TRUE(r.sucesso());
     EXPECT_EQ(numerosLiquidacao(), QStringList({"1/1=1"}));
     EXPECT_EQ(gravada.textos(),
-              QStringList({"Pagamentos: atualização ainda não disponível nesta versão do programa.", sucesso}));
+              QStringList({"Conciliação: atualização ainda não disponível nesta versão do programa.", sucesso}));
 }
 
 struct CasoFimAntecipado {
