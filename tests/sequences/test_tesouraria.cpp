@@ -269,6 +269,42 @@ TEST_F(SequenciasTesouraria, DepositosRecebidosEDevolvidosNaOrdemDaFicha)
               QStringList({"1001|2014|1|2|20/02/2014|80|DEVOLUÇÃO|1|2|203"}));
 }
 
+// Realizable assets: a loan paid by cheque from the bank (type 2) in January, in February a
+// receipt of it in the cash (4) and one in the bank with a negative debit (5, made positive);
+// numbered in the order of the line, each with the number of its daily row.
+TEST_F(SequenciasTesouraria, MovimentoRealizavelNaOrdemDaFichaComOsNumerosDoDiario)
+{
+    base.executar(
+        "INSERT INTO CONPLA_TCE (BALCO, IDENTIFICADOR_SUP_FINAN) VALUES ('113410101', 'F');"
+        "INSERT INTO CONPLA_TCE (BALCO, IDENTIFICADOR_SUP_FINAN) VALUES ('113510101', 'F');"
+        "INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) VALUES (1, 'SERVIDOR', '123.456.789-09', 2);"
+        "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, RPROC, BALCO_TCE) VALUES (5, 1, 'S', '11341', 'N', '113410101');"
+        "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, BALCO_TCE, VINCODIGO) VALUES (20, 1, '2.2.1', 'S', '113510101', '100');"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, TPEM, CODIF) VALUES (8, 8, 5, '2014-01-03', 500, 'OR', 1);"
+        "INSERT INTO ORDPAG (ORDPG, EMPRESA) VALUES (8, 1);"
+        "INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (8, 8, 1);"
+        "INSERT INTO CHEQORD (CHEQORD, ORDPG, CHEQN) VALUES (10, 8, '850010');"
+        "INSERT INTO ORDCRE (ORDCRE, EMPRESA) VALUES (8, 1);"
+        "INSERT INTO ORDCRE (ORDCRE, EMPRESA) VALUES (9, 1);"
+        "INSERT INTO RECEIT (NUMREC, EMPRESA, FICHA, VALOR, ORDCRE, CODIF) VALUES (80, 1, 20, 200, 8, 1);"
+        "INSERT INTO RECEIT (NUMREC, EMPRESA, FICHA, VALOR, ORDCRE) VALUES (81, 1, 20, 50, 9);"
+        "INSERT INTO ORDCAI (REG, CONTA, DTLAN, DEBIT, CREDI, CHEQORD, CHEQN) VALUES (60, '1', '2014-01-21', 500, 0, 10, '850010');"
+        "INSERT INTO ORDCAI (REG, CONTA, DTLAN, DEBIT, CREDI, ORDCRE) VALUES (61, 'CX', '2014-02-11', 0, 200, 8);"
+        "INSERT INTO ORDCAI (REG, CONTA, DTLAN, DEBIT, CREDI, ORDCRE) VALUES (62, '1', '2014-02-12', -50, 0, 9)");
+
+    janeiroEFevereiro({"ATUALIZA_MOVIMENTODIARIOCAIXA", bancoMembro, "ATUALIZA_MOVIMENTOREALIZAVEL"});
+
+    EXPECT_EQ(linhas("SELECT CODIGO, IDPESSOA, IDORIGDEST, BALCO, FICHA, ANO, TIPOMOV, FONTE, ANOAPLICPLANO, TIPODOCDEV, "
+                     "DOCDEV, DTLAN, VALOR, NOTAS, SEQ_BANCOCAIXA, RECEIT, PKEMP, NUMSUB, NEMPG, ANO_NEMPG, "
+                     "IDPESSOA_NEMPG FROM PR_MOVIMENTOREALIZAVEL ORDER BY CODIGO"),
+              QStringList({
+                  "1|1001|1001|113410101|5|2014|2||2014|2|12345678909|21/01/2014|500||8|0|8|1|8|2014|1001",
+                  "2|1001|1001|113510101|20|2014|4|100|2014|2|12345678909|11/02/2014|200||3|80|||0||",
+                  "3|1001|1001|113510101|20|2014|5|100|2014|0|0|12/02/2014|50||12|81|||0||",
+              }));
+    EXPECT_EQ(guardados("MOVIMENTOREALIZAVEL"), QStringList({"01=1", "02=3"}));
+}
+
 TEST_F(SequenciasTesouraria, TransferenciaSemMovimentoBancarioDoMesInterrompeAExecucao)
 {
     const ResultadoAtualizacao r = atualizar("03", {QStringLiteral("ATUALIZA_TRANSFERENCIAFINANCEIRA")});
