@@ -1,4 +1,4 @@
-// varquel-cli gerar: the monthly package of one entity and month, without a window, through the
+// varquel-cli gerar: the monthly package of one entity (or of every entity) and month, without a window, through the
 // same run as the generator window and with the same messages (on standard error). Prints the
 // file list as the window shows it, where the files went and, for a rerun of the month, how
 // many rows marked as sent by its earlier runs were sent again. Exit status 0 when every file
@@ -6,6 +6,7 @@
 // cancelled), 2 when the run failed, did not start or wrote no file.
 #include "cli/RegistroComandos.h"
 #include "cli/SaidaGeracao.h"
+#include "cli/TodasEntidades.h"
 
 #include "core/Erro.h"
 #include "generator/execucao/ExecucaoMensal.h"
@@ -99,41 +100,75 @@ void imprimirReenviados(ExecucaoMensal &execucao, const PedidoExecucao &pedido)
             << Qt::endl;
 }
 
-int executarGerar(const OpcoesLinha &opcoes)
+// What the options ask of every entity's run: the package, month and layouts, checked once.
+struct PedidoDaLinha {
+    bool REENVIO = false;
+    PacoteMensal pacote = PacoteMensal::RemessaMensal;
+    QString mes;
+    std::optional<QString> layouts;
+};
+
+PedidoDaLinha lerPedido(const OpcoesLinha &opcoes)
 {
-    if (!opcoes.tem(QStringLiteral("--entidade")))
-        throw Erro(QStringLiteral("Informe --entidade (veja varquel-cli --help)."));
+    PedidoDaLinha p;
+    p.REENVIO = opcoes.tem(QStringLiteral("--reenvio"));
+    p.pacote = p.REENVIO ? PacoteMensal::RemessaMensal : pacoteDaOpcao(opcoes.valor(QStringLiteral("--remessa")));
+    p.mes = mesDoPedido(p.pacote, opcoes.valor(QStringLiteral("--mes")));
+    if (opcoes.tem(QStringLiteral("--layouts")))
+        p.layouts = opcoes.valor(QStringLiteral("--layouts"));
+    return p;
+}
+
+// One entity's package into `pasta` (empty: the automatic folder of the entity and month).
+ResultadoEntidade gerarEntidade(const PedidoDaLinha &daLinha, const QString &empresa, const QString &pasta)
+{
     ExecucaoMensal execucao;
     execucao.abrir();
     PedidoExecucao pedido;
-    pedido.empresa = opcoes.valor(QStringLiteral("--entidade")).trimmed().rightJustified(3, QLatin1Char('0'));
-    pedido.REENVIO = opcoes.tem(QStringLiteral("--reenvio"));
-    pedido.pacote = pedido.REENVIO ? PacoteMensal::RemessaMensal : pacoteDaOpcao(opcoes.valor(QStringLiteral("--remessa")));
-    pedido.mes = mesDoPedido(pedido.pacote, opcoes.valor(QStringLiteral("--mes")));
-    marcarLayouts(pedido, tipoDaEntidade(pedido.empresa),
-                  opcoes.tem(QStringLiteral("--layouts")) ? std::optional(opcoes.valor(QStringLiteral("--layouts")))
-                                                          : std::nullopt);
-    pedido.pasta = opcoes.tem(QStringLiteral("--pasta"))
-                       ? opcoes.valor(QStringLiteral("--pasta"))
-                       : GETPASTA(pedido.empresa, execucao.valores().Mexer, pedido.mes, true);
+    pedido.empresa = empresa;
+    pedido.REENVIO = daLinha.REENVIO;
+    pedido.pacote = daLinha.pacote;
+    pedido.mes = daLinha.mes;
+    marcarLayouts(pedido, tipoDaEntidade(pedido.empresa), daLinha.layouts);
+    pedido.pasta = pasta.isEmpty() ? GETPASTA(pedido.empresa, execucao.valores().Mexer, pedido.mes, true) : pasta;
     QDir().mkpath(pedido.pasta);
     const ResultadoExecucao resultado = execucao.executar(pedido);
     if (resultado == ResultadoExecucao::NaoIniciada)
-        return 2;
+        return {};
     imprimirLista(execucao.gerador().lstArqs);
     if (resultado == ResultadoExecucao::Sucesso || resultado == ResultadoExecucao::ComErros)
         imprimirReenviados(execucao, pedido);
     imprimirPendentes(execucao.layoutsPendentes());
-    saida() << QStringLiteral("Arquivos em: ") << QDir::toNativeSeparators(QDir(pedido.pasta).absolutePath()) << Qt::endl;
-    return codigoDeSaida(resultado);
+    const QString onde = QDir::toNativeSeparators(QDir(pedido.pasta).absolutePath());
+    saida() << QStringLiteral("Arquivos em: ") << onde << Qt::endl;
+    return {codigoDeSaida(resultado), QStringLiteral("arquivos em ") + onde};
+}
+
+int executarGerar(const OpcoesLinha &opcoes)
+{
+    if (!opcoes.tem(QStringLiteral("--entidade")))
+        throw Erro(QStringLiteral("Informe --entidade (veja varquel-cli --help)."));
+    const QString pasta = opcoes.valor(QStringLiteral("--pasta"));
+    const PedidoDaLinha pedido = lerPedido(opcoes);
+    if (pedido.layouts)
+        layoutsDaOpcao(*pedido.layouts);  // a bad list stops the command before any entity runs
+    if (!pedeTodasEntidades(opcoes))
+        return gerarEntidade(pedido, opcoes.valor(QStringLiteral("--entidade")).trimmed().rightJustified(3, QLatin1Char('0')),
+                             pasta)
+            .situacao;
+    // Every entity into its own folder: the automatic one, or a subfolder of --pasta per entity.
+    return executarParaTodas([&](const EntidadeTCE &entidade) {
+        return gerarEntidade(pedido, entidade.empresa, pasta.isEmpty() ? pasta : QDir(pasta).filePath(entidade.empresa));
+    });
 }
 
 const bool registrado = registrarComando(
     {QStringLiteral("gerar"),
-     QStringLiteral("  gerar --entidade NNN --mes MM [--remessa mensal|abertura|encerramento] [--reenvio]\n"
+     QStringLiteral("  gerar --entidade NNN|todas --mes MM [--remessa mensal|abertura|encerramento] [--reenvio]\n"
                     "        [--pasta DIR] [--layouts A,B,...]\n"
                     "             gera o pacote mensal de arquivos do SIM-AM de uma entidade (sem --pasta: a\n"
-                    "             pasta automática do mês; --layouts: somente os layouts da lista)"),
+                    "             pasta automática do mês; --layouts: somente os layouts da lista); todas: cada\n"
+                    "             entidade com código do TCE, na sua pasta (com --pasta, uma subpasta por entidade)"),
      {{QStringLiteral("--entidade")}, {QStringLiteral("--mes")}, {QStringLiteral("--remessa")},
       {QStringLiteral("--reenvio"), false}, {QStringLiteral("--pasta")}, {QStringLiteral("--layouts")}},
      executarGerar});

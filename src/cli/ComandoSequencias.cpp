@@ -1,8 +1,9 @@
-// varquel-cli sequencias: the chronological sequence update of one entity and month, without a
-// window. Prints one line per member run and the closing message; messages (the gap warning,
+// varquel-cli sequencias: the chronological sequence update of one entity (or of every entity)
+// and month, without a window. Prints one line per member run and the closing message; messages (the gap warning,
 // the lock) go to standard error. Exit status 0, or 2 when the run stopped (entity without
 // court code, locked month, gap, error) or nothing was chosen.
 #include "cli/RegistroComandos.h"
+#include "cli/TodasEntidades.h"
 
 #include "core/Erro.h"
 #include "sequences/AberturaSequencias.h"
@@ -72,25 +73,35 @@ PedidoAtualizacao pedidoDaLinha(const OpcoesLinha &opcoes)
 
 QString linhaDoMembro(const ResultadoMembro &r) { return r.nome + QStringLiteral(": ") + textoResultado(r); }
 
+ResultadoEntidade atualizarEntidade(PedidoAtualizacao pedido, const QString &entidade, const QString &mexer)
+{
+    pedido.entidade = entidade;
+    const ResultadoAtualizacao resultado = executarAtualizacao(pedido, mexer);
+    for (const ResultadoMembro &r : resultado.membros)
+        saida() << linhaDoMembro(r) << Qt::endl;
+    if (!resultado.mensagemFinal.isEmpty())
+        saida() << resultado.mensagemFinal << Qt::endl;
+    return {resultado.sucesso() ? 0 : 2, {}};
+}
+
 int executarSequencias(const OpcoesLinha &opcoes)
 {
     if (!opcoes.tem(QStringLiteral("--entidade")) || !opcoes.tem(QStringLiteral("--membros")))
         throw Erro(QStringLiteral("Informe --entidade e --membros (veja varquel-cli --help)."));
     const PedidoAtualizacao pedido = pedidoDaLinha(opcoes);
-    const ResultadoAtualizacao resultado = executarAtualizacao(pedido, lerMexer());
-    for (const ResultadoMembro &r : resultado.membros)
-        saida() << linhaDoMembro(r) << Qt::endl;
-    if (!resultado.mensagemFinal.isEmpty())
-        saida() << resultado.mensagemFinal << Qt::endl;
-    return resultado.sucesso() ? 0 : 2;
+    const QString mexer = lerMexer();
+    if (!pedeTodasEntidades(opcoes))
+        return atualizarEntidade(pedido, pedido.entidade, mexer).situacao;
+    return executarParaTodas(
+        [&](const EntidadeTCE &entidade) { return atualizarEntidade(pedido, entidade.empresa, mexer); });
 }
 
 const bool registrado = registrarComando(
     {QStringLiteral("sequencias"),
-     QStringLiteral("  sequencias --entidade NNN --mes MM [--remessa mensal|abertura|encerramento]\n"
+     QStringLiteral("  sequencias --entidade NNN|todas --mes MM [--remessa mensal|abertura|encerramento]\n"
                     "             --membros ATUALIZA_X,ATUALIZA_Y|todos\n"
                     "             atualiza as sequências em ordem cronológica de um mês (todos: as rotinas\n"
-                    "             disponíveis nesta versão)"),
+                    "             disponíveis nesta versão; --entidade todas: cada entidade com código do TCE)"),
      {{QStringLiteral("--entidade")}, {QStringLiteral("--mes")}, {QStringLiteral("--remessa")},
       {QStringLiteral("--membros")}},
      executarSequencias});

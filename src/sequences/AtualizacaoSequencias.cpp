@@ -5,6 +5,7 @@
 #include "data/modulo/TDM.h"
 #include "sequences/AberturaSequencias.h"
 #include "sequences/RegistroMembros.h"
+#include "sequences/ReservaAtualizacao.h"
 
 namespace {
 
@@ -142,7 +143,14 @@ ResultadoAtualizacao executarAtualizacao(const PedidoAtualizacao &pedido, const 
         return terminada(ResultadoAtualizacao::Fim::NadaMarcado);
     }
     ResultadoAtualizacao r;
-    executarMembros(execucao, pedido, r);
+    try {
+        // Held until the members' transaction has committed or rolled back.
+        const ReservaAtualizacao reserva(execucao, numero);
+        executarMembros(execucao, pedido, r);
+    } catch (const AtualizacaoEmAndamento &recusa) {
+        interacao().mensagem(QStringLiteral("Aviso"), recusa.mensagem(), Icone::Aviso);
+        return terminada(ResultadoAtualizacao::Fim::OutraEstacao);
+    }
     r.Erros = execucao.Erros;
     r.memoSql = execucao.memoSql;
     mensagemFinal(r);

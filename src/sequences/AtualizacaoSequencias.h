@@ -5,6 +5,8 @@
 //   1. the entity's court code and type are found by its number; no court code ends the run;
 //   2. a locked month (TRAVA_ENTIDADE) ends the run;
 //   3. nothing ticked ends the run;
+//   3a. another run of the same entity and year, from any workstation, ends it (see
+//       ReservaAtualizacao.h): two runs never number at the same time;
 //   4. the members run in order, all in one transaction; a member that fails or stops ends the
 //      sequence, its text is shown, the rest are skipped, and the month of every member is
 //      left as it was before the run;
@@ -41,8 +43,8 @@ struct ResultadoMembro {
 QString textoResultado(const ResultadoMembro &resultado);
 
 struct ResultadoAtualizacao {
-    // How the run ended: it ran its members, or it ended before them for one of three reasons.
-    enum class Fim { Concluida, EntidadeSemCodigo, MesTravado, NadaMarcado };
+    // How the run ended: it ran its members, or it ended before them for one of four reasons.
+    enum class Fim { Concluida, EntidadeSemCodigo, MesTravado, NadaMarcado, OutraEstacao };
     Fim fim = Fim::Concluida;
     QList<ResultadoMembro> membros;   // in run order, up to the one that stopped
     int Erros = 0;

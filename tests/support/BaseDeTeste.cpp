@@ -4,6 +4,7 @@
 #include "data/dataset/ClientDataSet.h"
 #include "data/firebird/Script.h"
 #include "data/firebird/Win1252.h"
+#include "support/ServidorDeTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,10 +139,35 @@ ParametrosConexao BaseDeTeste::parametros(const QString &caminhoBanco)
 ConexaoFirebird &BaseDeTeste::conexao(Banco banco)
 {
     auto &c = m_conexoes[static_cast<int>(banco)];
-    if (!c)
-        c = std::make_unique<ConexaoFirebird>(parametros(caminho(banco)));
+    if (!c) {
+        ParametrosConexao p = parametros(caminho(banco));
+        if (!m_servidor.isEmpty()) {
+            p.banco = m_servidor + QLatin1Char(':') + p.banco;
+            p.senha = m_senha;
+        }
+        c = std::make_unique<ConexaoFirebird>(p);
+    }
     c->garantirConexao();
     return *c;
+}
+
+void BaseDeTeste::usarServidor(const ServidorDeTeste &servidor, const QString &servidorNoIni)
+{
+    for (auto &c : m_conexoes)
+        c.reset();
+    m_servidor = servidor.servidorComPorta();
+    m_senha = servidor.senha();
+    definirIni(QStringLiteral("Servidor"), servidorNoIni);
+    definirIni(QStringLiteral("SO_Servidor"), QStringLiteral("LINUX"));
+    definirIni(QStringLiteral("USUARIO_BANCO"), servidor.usuario(), QStringLiteral("VARQUEL2013"));
+    definirIni(QStringLiteral("SENHA_BANCO"), servidor.senha(), QStringLiteral("VARQUEL2013"));
+}
+
+void BaseDeTeste::desconectar()
+{
+    for (auto &c : m_conexoes)
+        if (c)
+            c->desconectar();
 }
 
 void BaseDeTeste::carregarDemonstracao()

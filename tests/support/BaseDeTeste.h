@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class ServidorDeTeste;
+
 class BaseDeTeste {
 public:
     enum class Banco { Ano, AnoAnterior, Pcasp };
@@ -40,6 +42,14 @@ public:
     ConexaoFirebird &conexao(Banco banco = Banco::Ano);
     static ParametrosConexao parametros(const QString &caminhoBanco);
     static QString usuarioDeTeste();
+
+    // Serves the installation through a test server: the test's connections go to it by its
+    // port, and VORN.INI gets Servidor = `servidorNoIni` ("127.0.0.1" or "127.0.0.1/porta"),
+    // SO_Servidor=LINUX and, in [VARQUEL2013], USUARIO_BANCO and SENHA_BANCO, so the program
+    // goes there too. Connections opened before are closed.
+    void usarServidor(const ServidorDeTeste &servidor, const QString &servidorNoIni);
+    // Closes the test's connections (another process is about to open the databases).
+    void desconectar();
 
     // Runs one or several statements (";"-separated, SET TERM understood), each committed on
     // its own so that later statements see the tables earlier ones created.
@@ -63,4 +73,5 @@ private:
     QByteArray m_homeAnterior;
     bool m_homeDefinido;
     std::unique_ptr<ConexaoFirebird> m_conexoes[3];
+    QString m_servidor, m_senha;
 };

@@ -7,7 +7,9 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
+#include <memory>
 
 struct SaidaCli {
     int situacao = -1;
@@ -25,12 +27,28 @@ inline bool programaCliConstruido()
     return QFileInfo::exists(programaCli());
 }
 
+// Starts varquel-cli without waiting for it, under `ambiente` (its VARQUEL_HOME names the
+// installation it reads: a workstation of its own). Several may run at once.
+inline std::unique_ptr<QProcess> iniciarCli(const QStringList &argumentos,
+                                            const QProcessEnvironment &ambiente = QProcessEnvironment::systemEnvironment())
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(ambiente);
+    p->start(programaCli(), argumentos);
+    return p;
+}
+
+inline SaidaCli aguardarCli(QProcess &p)
+{
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
 inline SaidaCli rodarCli(BaseDeTeste &base, const QStringList &argumentos)
 {
     encerrarDM();
-    base.conexao().desconectar();
-    QProcess p;
-    p.start(programaCli(), argumentos);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    base.desconectar();
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("VARQUEL_HOME"), base.pasta());
+    return aguardarCli(*iniciarCli(argumentos, ambiente));
 }

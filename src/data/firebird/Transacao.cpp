@@ -10,6 +10,8 @@ namespace {
 // work is seen and rows they hold are waited for.
 const char blocoTransacao[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                isc_tpb_rec_version, isc_tpb_wait};
+const char blocoSemEspera[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                               isc_tpb_rec_version, isc_tpb_nowait};
 
 // The layout isc_start_multiple expects for each database of the transaction.
 struct BlocoInicio {
@@ -20,10 +22,12 @@ struct BlocoInicio {
 
 }  // namespace
 
-void iniciarTransacao(ConexaoFirebird &conexao, isc_tr_handle *handle)
+void iniciarTransacao(ConexaoFirebird &conexao, isc_tr_handle *handle, EsperaBloqueio espera)
 {
     conexao.garantirConexao();
-    BlocoInicio bloco{conexao.handle(), sizeof blocoTransacao, blocoTransacao};
+    static_assert(sizeof blocoTransacao == sizeof blocoSemEspera);
+    BlocoInicio bloco{conexao.handle(), sizeof blocoTransacao,
+                      espera == EsperaBloqueio::Esperar ? blocoTransacao : blocoSemEspera};
     ISC_STATUS_ARRAY status;
     conexao.biblioteca().isc_start_multiple(status, handle, 1, &bloco);
     verificarStatus(conexao.biblioteca(), status);
@@ -40,11 +44,11 @@ void concluirTransacao(ConexaoFirebird &conexao, isc_tr_handle *handle, bool con
     verificarStatus(fb, status);
 }
 
-Transacao::Transacao(ConexaoFirebird &conexao) : m_conexao(conexao)
+Transacao::Transacao(ConexaoFirebird &conexao, EsperaBloqueio espera) : m_conexao(conexao)
 {
     if (conexao.transacaoAtiva())
         throw Erro(QStringLiteral("Já existe uma transação ativa nesta conexão."));
-    iniciarTransacao(conexao, &m_handle);
+    iniciarTransacao(conexao, &m_handle, espera);
     conexao.m_transacaoAtiva = this;
 }
 

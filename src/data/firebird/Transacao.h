@@ -10,11 +10,16 @@
 
 class ConexaoFirebird;
 
+// What a statement does on a row another transaction holds: wait until that one ends (every
+// transaction of the program), or fail at once with a lock conflict (a claim that must not
+// queue behind another workstation).
+enum class EsperaBloqueio { Esperar, NaoEsperar };
+
 class Transacao {
 public:
     // Connects when needed and begins. Throws Erro when the connection already has an active
     // transaction (one at a time per connection).
-    explicit Transacao(ConexaoFirebird &conexao);
+    explicit Transacao(ConexaoFirebird &conexao, EsperaBloqueio espera = EsperaBloqueio::Esperar);
     ~Transacao();
     Transacao(const Transacao &) = delete;
     Transacao &operator=(const Transacao &) = delete;
@@ -53,5 +58,6 @@ private:
 };
 
 // Low-level steps shared by both: begin with the program's isolation, commit or roll back.
-void iniciarTransacao(ConexaoFirebird &conexao, isc_tr_handle *handle);
+void iniciarTransacao(ConexaoFirebird &conexao, isc_tr_handle *handle,
+                      EsperaBloqueio espera = EsperaBloqueio::Esperar);
 void concluirTransacao(ConexaoFirebird &conexao, isc_tr_handle *handle, bool confirmando);

@@ -26,6 +26,14 @@ ClientDataSet linhaDaEntidade(const QString &entidade)
     return ClientDataSet::consultar(DM().Conexao, sqlEntidade, {ok ? numero : -1});
 }
 
+// The entity of the current row of a query of sqlEntidades.
+EntidadeTCE entidadeDaLinha(const ClientDataSet &cds)
+{
+    return {QStringLiteral("%1").arg(cds.campo(QStringLiteral("EMPRESA")).comoInteiro(), 3, 10, QLatin1Char('0')),
+            cds.campo(QStringLiteral("NOME")).comoTexto(), cds.campo(QStringLiteral("TIPO")).comoTexto().trimmed(),
+            cds.campo(QStringLiteral("CODAUDESP")).comoTexto().trimmed()};
+}
+
 } // namespace
 
 QString lerMexer()
@@ -37,20 +45,29 @@ EntidadesTCE lerEntidadesTCE()
 {
     EntidadesTCE lista;
     ClientDataSet cds = ClientDataSet::consultar(DM().Conexao, sqlEntidades);
-    const Campo empresa = cds.campo(QStringLiteral("EMPRESA")), nome = cds.campo(QStringLiteral("NOME")),
-                tipo = cds.campo(QStringLiteral("TIPO")), codigo = cds.campo(QStringLiteral("CODAUDESP"));
     for (cds.primeiro(); !cds.eof(); cds.proximo()) {
-        if (codigo.comoTexto().trimmed().isEmpty()) {
-            avisarEntidadeSemCodigo(nome.comoTexto());
+        const EntidadeTCE e = entidadeDaLinha(cds);
+        if (e.codaudesp.isEmpty()) {
+            avisarEntidadeSemCodigo(e.nome);
             lista.completa = false;
             break;
         }
-        const EntidadeTCE e{QStringLiteral("%1").arg(empresa.comoInteiro(), 3, 10, QLatin1Char('0')), nome.comoTexto(),
-                            tipo.comoTexto().trimmed(), codigo.comoTexto().trimmed()};
         if (e.tipo == QLatin1String("1"))
             lista.idpessoaExecutivo = e.codaudesp;
         lista.entidades << e;
         lista.itens << e.item();
+    }
+    return lista;
+}
+
+QList<EntidadeTCE> entidadesComCodigoTCE()
+{
+    QList<EntidadeTCE> lista;
+    ClientDataSet cds = ClientDataSet::consultar(DM().Conexao, sqlEntidades + QStringLiteral(" ORDER BY EMPRESA"));
+    for (cds.primeiro(); !cds.eof(); cds.proximo()) {
+        const EntidadeTCE e = entidadeDaLinha(cds);
+        if (!e.codaudesp.isEmpty())
+            lista << e;
     }
     return lista;
 }

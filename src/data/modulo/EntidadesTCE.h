@@ -27,6 +27,10 @@ struct EntidadesTCE {
 // keeps the entities read before it.
 EntidadesTCE lerEntidadesTCE();
 
+// The entities that have a court code, by number, skipping (without a warning) those that have
+// none: the entities a run for all of them ("--entidade todas") goes through.
+QList<EntidadeTCE> entidadesComCodigoTCE();
+
 // The court code (CODAUDESP) of the entity with that number ("001"); empty when the number is
 // blank or no entity has it.
 QString IDPESSOA_RETORNAR(const QString &entidade);

@@ -1,0 +1,262 @@
+// Several workstations on one server database at once: each is a varquel-cli process with its
+// own VORN.INI (its own program folder) pointing at the same database on a test server, with
+// the folder of generated files shared as a network share would be. Work done at the same time
+// ends as the same work done one after another; the lock and a run in progress stop the
+// renumbering from any workstation; under TERMINAL_SERVICES=S each user has a VORN.INI of
+// their own.
+#include "support/ArquivosGerados.h"
+#include "support/BaseDeTeste.h"
+#include "support/ExecucaoCli.h"
+#include "support/ImpressaoQt.h"
+#include "support/ServidorDeTeste.h"
+
+#include "data/firebird/Transacao.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString ultimosNumeros =
+    QStringLiteral("SELECT IDPESSOA, ANO, MES, TABELA, ULTSEQ FROM PR_SEQGERENCIA ORDER BY 1, 2, 3, 4");
+
+QStringList sequencias(const char *mes) { return {"sequencias", "--entidade", "1", "--mes", mes, "--membros", "todos"}; }
+QStringList remessa(const char *entidade) { return {"gerar", "--entidade", entidade, "--mes", "03"}; }
+
+// A workstation: a program folder of its own whose VORN.INI names the server database of
+// `base`; the generated files go to the base's folder (the share every workstation maps).
+class Estacao {
+public:
+    Estacao(const BaseDeTeste &base, const ServidorDeTeste &servidor)
+    {
+        const QStringList linhas{
+            "[VORN]",
+            "Ano=2014",
+            "Servidor=" + servidor.servidorComPorta(),
+            "SO_Servidor=LINUX",
+            "Caminho_Base_Dados=" + base.pasta(),
+            "Diretorio_Servidor=" + base.pasta(),
+            "DLL=libfbclient.so.2",
+            "",
+            "[VARQUEL2013]",
+            "USUARIO_BANCO=" + servidor.usuario(),
+            "SENHA_BANCO=" + servidor.senha(),
+            "",
+        };
+        QFile ini(pasta.filePath(QStringLiteral("VORN.INI")));
+        ini.open(QIODevice::WriteOnly);
+        ini.write(linhas.join(QStringLiteral("\r\n")).toUtf8());
+    }
+    QProcessEnvironment ambiente() const
+    {
+        QProcessEnvironment a = QProcessEnvironment::systemEnvironment();
+        a.insert(QStringLiteral("VARQUEL_HOME"), pasta.path());
+        return a;
+    }
+    std::unique_ptr<QProcess> iniciar(const QStringList &argumentos) const { return iniciarCli(argumentos, ambiente()); }
+    SaidaCli rodar(const QStringList &argumentos) const { return aguardarCli(*iniciar(argumentos)); }
+
+    QTemporaryDir pasta;
+};
+
+class EstacoesNoServidor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!programaCliConstruido())
+            GTEST_SKIP() << "varquel-cli não foi construído";
+        servidor = std::make_unique<ServidorDeTeste>();
+        if (!servidor->instalado())
+            GTEST_SKIP() << servidor->motivo().toStdString();
+        ASSERT_TRUE(servidor->disponivel()) << servidor->motivo().toStdString();
+        servida = std::make_unique<BaseDeTeste>();
+        servida->usarServidor(*servidor, servidor->servidorComPorta());
+        servida->carregarDemonstracao();
+        servida->desconectar();
+        estacao1 = std::make_unique<Estacao>(*servida, *servidor);
+        estacao2 = std::make_unique<Estacao>(*servida, *servidor);
+    }
+    void TearDown() override { encerrarDM(); }
+
+    // The same work one command after another on the same data opened as local files.
+    void rodarEmSequenciaNaReferencia(const QList<QStringList> &comandos)
+    {
+        if (!referenciaCarregada)
+            referencia.carregarDemonstracao();
+        referenciaCarregada = true;
+        for (const QStringList &c : comandos) {
+            const SaidaCli s = rodarCli(referencia, c);
+            ASSERT_LE(s.situacao, 1) << c.join(' ').toStdString() << "\n" << s.erro.toStdString();
+        }
+        referencia.desconectar();
+    }
+
+    static QString pastaDoMes(const BaseDeTeste &base, const char *entidade)
+    {
+        return base.pasta() + QStringLiteral("VARQUEL2014/") + QLatin1String(entidade) + QStringLiteral("/201403");
+    }
+
+    // Two commands started together, one on each workstation.
+    std::pair<SaidaCli, SaidaCli> aoMesmoTempo(const QStringList &na1, const QStringList &na2)
+    {
+        servida->desconectar();
+        auto p1 = estacao1->iniciar(na1);
+        auto p2 = estacao2->iniciar(na2);
+        return {aguardarCli(*p1), aguardarCli(*p2)};
+    }
+
+    std::unique_ptr<ServidorDeTeste> servidor;
+    BaseDeTeste referencia;
+    bool referenciaCarregada = false;
+    std::unique_ptr<BaseDeTeste> servida;
+    std::unique_ptr<Estacao> estacao1, estacao2;
+};
+
+TEST_F(EstacoesNoServidor, RemessasDeDuasEntidadesAoMesmoTempoIguaisAsFeitasUmaAposAOutra)
+{
+    rodarEmSequenciaNaReferencia({remessa("1"), remessa("2")});
+
+    const auto [s1, s2] = aoMesmoTempo(remessa("1"), remessa("2"));
+
+    EXPECT_LE(s1.situacao, 1) << s1.erro.toStdString();
+    EXPECT_LE(s2.situacao, 1) << s2.erro.toStdString();
+    for (const char *entidade : {"001", "002"}) {
+        const QStringList esperados = arquivosDaPasta(pastaDoMes(referencia, entidade));
+        EXPECT_FALSE(esperados.isEmpty()) << entidade;
+        EXPECT_EQ(arquivosDaPasta(pastaDoMes(*servida, entidade)), esperados) << entidade;
+    }
+}
+
+// The generation reads the numbers committed when it reads them: the files are those of the
+// generation before the update or after it, never of numbers half given.
+TEST_F(EstacoesNoServidor, AtualizacaoDoMesEnquantoOutraEstacaoGeraOMes)
+{
+    // The reference gives both orders on one database: a rerun of the month writes the files
+    // a first run would.
+    rodarEmSequenciaNaReferencia({sequencias("01"), sequencias("02"), remessa("1")});
+    const QStringList antesDaAtualizacao = arquivosDaPasta(pastaDoMes(referencia, "001"));
+    rodarEmSequenciaNaReferencia({sequencias("03"), remessa("1")});
+    const QStringList depoisDaAtualizacao = arquivosDaPasta(pastaDoMes(referencia, "001"));
+    ASSERT_NE(antesDaAtualizacao, depoisDaAtualizacao) << "o mês precisa de números para o teste mostrar algo";
+    for (const char *mes : {"01", "02"})
+        ASSERT_EQ(estacao1->rodar(sequencias(mes)).situacao, 0);
+
+    const auto [atualizacao, geracao] = aoMesmoTempo(sequencias("03"), remessa("1"));
+
+    EXPECT_EQ(atualizacao.situacao, 0) << atualizacao.erro.toStdString();
+    EXPECT_LE(geracao.situacao, 1) << geracao.erro.toStdString();
+    const QStringList gerados = arquivosDaPasta(pastaDoMes(*servida, "001"));
+    EXPECT_TRUE(gerados == antesDaAtualizacao || gerados == depoisDaAtualizacao) << gerados.join("\n\n").toStdString();
+    EXPECT_EQ(servida->linhas(ultimosNumeros), referencia.linhas(ultimosNumeros));
+}
+
+TEST_F(EstacoesNoServidor, TravaImpedeARenumeracaoDeQualquerEstacao)
+{
+    servida->executar(QStringLiteral("UPDATE CADCLI SET TRAVADIARIO = '2014-03-31'"));
+    const QStringList antes = servida->linhas(ultimosNumeros);
+
+    const auto [s1, s2] = aoMesmoTempo(sequencias("03"), sequencias("02"));
+
+    for (const SaidaCli &s : {s1, s2}) {
+        EXPECT_EQ(s.situacao, 2);
+        EXPECT_TRUE(s.erro.contains(QStringLiteral("Mês já fechado ou enviado ao TCE!!!"))) << s.erro.toStdString();
+    }
+    EXPECT_EQ(servida->linhas(ultimosNumeros), antes);
+}
+
+// A run in progress (held here as the first workstation's run holds it) refuses a second
+// update of the entity's year at once, naming the month, the entity and the workstation the
+// server knows; once it ends the update runs.
+TEST_F(EstacoesNoServidor, SegundaAtualizacaoEnquantoAPrimeiraRodaERecusada)
+{
+    ConexaoFirebird primeira(servida->conexao().parametros());
+    std::optional<Transacao> emAndamento;
+    emAndamento.emplace(primeira, EsperaBloqueio::NaoEsperar);
+    primeira.executar(QStringLiteral("INSERT INTO PR_SEQEXECUCAO (IDPESSOA, ANO) VALUES ('1001', 2014)"));
+
+    const SaidaCli recusada = estacao2->rodar(sequencias("01"));
+
+    EXPECT_EQ(recusada.situacao, 2);
+    EXPECT_TRUE(recusada.erro.contains(QStringLiteral("A atualização de sequências de 01/2014 da entidade 001 não foi "
+                                                      "iniciada: A estação ")))
+        << recusada.erro.toStdString();
+    EXPECT_EQ(recusada.padrao, "");
+    EXPECT_TRUE(servida->linhas(ultimosNumeros).isEmpty());
+
+    emAndamento.reset();
+    EXPECT_EQ(estacao2->rodar(sequencias("01")).situacao, 0);
+    EXPECT_FALSE(servida->linhas(ultimosNumeros).isEmpty());
+}
+
+// Two updates of the same month started together: one runs, the other runs after it or is
+// refused; the numbers are those of a single run.
+TEST_F(EstacoesNoServidor, DuasAtualizacoesDoMesmoMesNuncaSeIntercalam)
+{
+    rodarEmSequenciaNaReferencia({sequencias("01")});
+
+    const auto [s1, s2] = aoMesmoTempo(sequencias("01"), sequencias("01"));
+
+    int concluidas = 0;
+    for (const SaidaCli &s : {s1, s2}) {
+        if (s.situacao == 0) {
+            ++concluidas;
+            continue;
+        }
+        EXPECT_EQ(s.situacao, 2);
+        EXPECT_TRUE(s.erro.contains(QStringLiteral("não foi iniciada"))) << s.erro.toStdString();
+    }
+    EXPECT_GE(concluidas, 1);
+    EXPECT_EQ(servida->linhas(ultimosNumeros), referencia.linhas(ultimosNumeros));
+}
+
+// TERMINAL_SERVICES=S: two users of one program folder (two APPDATA folders) each get their
+// own copy of VORN.INI on first use, and the folder each one sets there is the one their
+// runs use; the program folder's file is left as it was.
+TEST_F(EstacoesNoServidor, ServicosDeTerminalDaoACadaUsuarioSeuVornIni)
+{
+    QFile programa(estacao1->pasta.filePath(QStringLiteral("VORN.INI")));
+    ASSERT_TRUE(programa.open(QIODevice::ReadOnly));
+    QByteArray original = programa.readAll();
+    programa.close();
+    original.replace("[VORN]\r\n", "[VORN]\r\nTERMINAL_SERVICES=S\r\n");
+    ASSERT_TRUE(programa.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    programa.write(original);
+    programa.close();
+
+    QTemporaryDir appdata[2], saida[2];
+    const auto rodarComo = [&](int usuario) {
+        QProcessEnvironment a = estacao1->ambiente();
+        a.insert(QStringLiteral("APPDATA"), appdata[usuario].path());
+        return aguardarCli(*iniciarCli({"gerar", "--entidade", "1", "--mes", "03", "--layouts", "PessoaAM"}, a));
+    };
+    const auto copiaDo = [&](int usuario) {
+        return appdata[usuario].filePath(QStringLiteral("Morvane/VORN_8/VORN.INI"));
+    };
+    for (int u : {0, 1}) {
+        EXPECT_LE(rodarComo(u).situacao, 1);
+        QFile copia(copiaDo(u));
+        ASSERT_TRUE(copia.open(QIODevice::ReadOnly)) << u;
+        EXPECT_EQ(copia.readAll(), original);
+        copia.close();
+        // Each user points the generated files at a folder of their own.
+        QByteArray texto = original;
+        texto.replace(("Diretorio_Servidor=" + servida->pasta()).toUtf8(),
+                      ("Diretorio_Servidor=" + saida[u].path() + "/").toUtf8());
+        ASSERT_TRUE(copia.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copia.write(texto);
+    }
+
+    for (int u : {0, 1}) {
+        const SaidaCli s = rodarComo(u);
+        EXPECT_LE(s.situacao, 1) << s.erro.toStdString();
+        EXPECT_TRUE(s.padrao.contains(saida[u].path() + QStringLiteral("/VARQUEL2014/001/201403"))) << s.padrao.toStdString();
+        EXPECT_TRUE(QFile::exists(saida[u].path() + QStringLiteral("/VARQUEL2014/001/201403/PessoaAM.txt"))) << u;
+    }
+    ASSERT_TRUE(programa.open(QIODevice::ReadOnly));
+    EXPECT_EQ(programa.readAll(), original);
+}
+
+} // namespace
