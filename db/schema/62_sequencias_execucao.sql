@@ -1,9 +1,8 @@
-/* The sequence update of an entity's year in progress: a run inserts its row at its start in a
-   transaction of its own that never commits, so the row exists only while the run lasts and
-   only for the transaction that holds it. A second run of the same entity and year, from any
-   workstation, finds the key held and is refused at once instead of numbering the same records
-   at the same time. The table stays empty. The program creates it, with this same text, when
-   missing. */
+/* One row per entity (court code) and year whose sequences were ever updated. A run of the
+   update holds its row, from its start to its end, with an update in a transaction of its own
+   that never commits. A second run of the same entity and year, from any workstation, finds the
+   row held and is refused at once instead of numbering the same records at the same time. The
+   program creates the table, with this same text, and its rows when missing. */
 CREATE TABLE PR_SEQEXECUCAO (
   IDPESSOA  VARCHAR(10) NOT NULL,
   ANO       INTEGER NOT NULL,

@@ -13,7 +13,12 @@ const QString ddlReserva = QStringLiteral("CREATE TABLE PR_SEQEXECUCAO (IDPESSOA
                                           "ANO INTEGER NOT NULL, CONSTRAINT PK_PR_SEQEXECUCAO PRIMARY KEY (IDPESSOA, ANO))");
 const QString sqlTabelaExiste =
     QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PR_SEQEXECUCAO'");
-const QString sqlReservar = QStringLiteral("INSERT INTO PR_SEQEXECUCAO (IDPESSOA, ANO) VALUES (?, ?)");
+// The entity's row, made once (committed) so that a run can hold it.
+const QString sqlCriarLinha = QStringLiteral(
+    "INSERT INTO PR_SEQEXECUCAO (IDPESSOA, ANO) SELECT CAST(? AS VARCHAR(10)), CAST(? AS INTEGER) FROM RDB$DATABASE "
+    "WHERE NOT EXISTS (SELECT 1 FROM PR_SEQEXECUCAO WHERE IDPESSOA = ? AND ANO = ?)");
+// Holding the row: an update that changes nothing still takes the row until the transaction ends.
+const QString sqlReservar = QStringLiteral("UPDATE PR_SEQEXECUCAO SET ANO = ANO WHERE IDPESSOA = ? AND ANO = ?");
 
 // The workstation of the transaction that holds the reservation, as the server knows it; the
 // monitoring tables show a user's own attachments, and every workstation connects as the same
@@ -22,8 +27,8 @@ const QString sqlEstacaoDaTransacao = QStringLiteral(
     "SELECT COALESCE(A.MON$REMOTE_HOST, A.MON$REMOTE_ADDRESS) FROM MON$TRANSACTIONS T "
     "JOIN MON$ATTACHMENTS A ON A.MON$ATTACHMENT_ID = T.MON$ATTACHMENT_ID WHERE T.MON$TRANSACTION_ID = ?");
 
-// GDS codes of a key held by another transaction: a lock conflict on a transaction that does
-// not wait, a deadlock or update conflict, and the duplicate key the held insert makes.
+// GDS codes of a row held by another transaction: a lock conflict on a transaction that does
+// not wait, a deadlock or update conflict, and the duplicate key of two first rows at once.
 constexpr qint64 isc_lock_conflict_ = 335544345;
 constexpr qint64 isc_deadlock_ = 335544336;
 constexpr qint64 isc_update_conflict_ = 335544451;
@@ -49,6 +54,20 @@ void garantirTabela(ConexaoFirebird &conexao)
         conexao.executar(ddlReserva);
     } catch (const ErroFirebird &) {
         if (!existe())
+            throw;
+    }
+}
+
+// Two first runs of an entity may both find its row missing: the second insert fails on the key,
+// and the row is there all the same.
+void garantirLinha(ConexaoFirebird &conexao, const Valores &chave)
+{
+    Transacao transacao(conexao, EsperaBloqueio::NaoEsperar);
+    try {
+        conexao.executar(sqlCriarLinha, {chave[0], chave[1], chave[0], chave[1]});
+        transacao.confirmar();
+    } catch (const ErroFirebird &erro) {
+        if (!chaveOcupada(erro))
             throw;
     }
 }
@@ -80,16 +99,22 @@ QString textoRecusa(const ExecucaoSequencias &execucao, const QString &entidade,
 ReservaAtualizacao::ReservaAtualizacao(const ExecucaoSequencias &execucao, const QString &entidade)
     : m_conexao(execucao.conexao().parametros())
 {
+    const Valores chave{execucao.IDPESSOA, execucao.ano()};
     garantirTabela(m_conexao);
+    garantirLinha(m_conexao, chave);
     m_transacao.emplace(m_conexao, EsperaBloqueio::NaoEsperar);
+    QString estacao;
     try {
-        m_conexao.executar(sqlReservar, {execucao.IDPESSOA, execucao.ano()});
+        // No row: another first run of the entity made it and has not committed it yet.
+        if (m_conexao.executar(sqlReservar, chave) > 0)
+            return;
     } catch (const ErroFirebird &erro) {
         if (!chaveOcupada(erro))
             throw;
-        m_transacao.reset();
-        throw AtualizacaoEmAndamento(textoRecusa(execucao, entidade, estacaoQueReservou(m_conexao, erro)));
+        estacao = estacaoQueReservou(m_conexao, erro);
     }
+    m_transacao.reset();
+    throw AtualizacaoEmAndamento(textoRecusa(execucao, entidade, estacao));
 }
 
-ReservaAtualizacao::~ReservaAtualizacao() = default;  // the transaction rolls back: nothing stays
+ReservaAtualizacao::~ReservaAtualizacao() = default;  // the transaction rolls back: the row is free again

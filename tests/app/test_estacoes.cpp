@@ -10,13 +10,13 @@
 #include "support/ImpressaoQt.h"
 #include "support/ServidorDeTeste.h"
 
-#include "data/firebird/Transacao.h"
+#include "sequences/ExecucaoSequencias.h"
+#include "sequences/ReservaAtualizacao.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -173,9 +173,12 @@ TEST_F(EstacoesNoServidor, TravaImpedeARenumeracaoDeQualquerEstacao)
 TEST_F(EstacoesNoServidor, SegundaAtualizacaoEnquantoAPrimeiraRodaERecusada)
 {
     ConexaoFirebird primeira(servida->conexao().parametros());
-    std::optional<Transacao> emAndamento;
-    emAndamento.emplace(primeira, EsperaBloqueio::NaoEsperar);
-    primeira.executar(QStringLiteral("INSERT INTO PR_SEQEXECUCAO (IDPESSOA, ANO) VALUES ('1001', 2014)"));
+    ExecucaoSequencias execucaoDaPrimeira(primeira);
+    execucaoDaPrimeira.IDPESSOA = QStringLiteral("1001");
+    execucaoDaPrimeira.MEXER = QStringLiteral("2014");
+    execucaoDaPrimeira.MES1 = QStringLiteral("01");
+    auto emAndamento = std::make_unique<ReservaAtualizacao>(execucaoDaPrimeira, QStringLiteral("001"));
+    servida->desconectar();
 
     const SaidaCli recusada = estacao2->rodar(sequencias("01"));
 
@@ -187,6 +190,7 @@ TEST_F(EstacoesNoServidor, SegundaAtualizacaoEnquantoAPrimeiraRodaERecusada)
     EXPECT_TRUE(servida->linhas(ultimosNumeros).isEmpty());
 
     emAndamento.reset();
+    primeira.desconectar();
     EXPECT_EQ(estacao2->rodar(sequencias("01")).situacao, 0);
     EXPECT_FALSE(servida->linhas(ultimosNumeros).isEmpty());
 }

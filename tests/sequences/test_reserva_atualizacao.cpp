@@ -4,10 +4,9 @@
 // numbered; other entities and the next run after the first ends are not held back.
 #include "BaseSequencias.h"
 
-#include "data/firebird/Transacao.h"
+#include "sequences/ReservaAtualizacao.h"
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -17,20 +16,25 @@ protected:
     void reservarComoOutraEstacao(const QString &idpessoa)
     {
         outra = std::make_unique<ConexaoFirebird>(BaseDeTeste::parametros(base.caminho()));
-        emAndamento.emplace(*outra, EsperaBloqueio::NaoEsperar);
-        outra->executar(QStringLiteral("INSERT INTO PR_SEQEXECUCAO (IDPESSOA, ANO) VALUES (?, 2014)"), {idpessoa});
+        execucaoDaOutra = std::make_unique<ExecucaoSequencias>(*outra);
+        execucaoDaOutra->IDPESSOA = idpessoa;
+        execucaoDaOutra->MEXER = QStringLiteral("2014");
+        execucaoDaOutra->MES1 = QStringLiteral("02");
+        emAndamento = std::make_unique<ReservaAtualizacao>(*execucaoDaOutra, QStringLiteral("001"));
     }
     void terminarOutraEstacao() { emAndamento.reset(); }
 
     void TearDown() override
     {
         emAndamento.reset();
+        execucaoDaOutra.reset();
         outra.reset();
         BaseSequencias::TearDown();
     }
 
     std::unique_ptr<ConexaoFirebird> outra;
-    std::optional<Transacao> emAndamento;
+    std::unique_ptr<ExecucaoSequencias> execucaoDaOutra;
+    std::unique_ptr<ReservaAtualizacao> emAndamento;
 };
 
 const QString recusaDeMarco = QStringLiteral(
@@ -64,8 +68,6 @@ TEST_F(ReservaDaAtualizacao, AOutraEntidadeEODepoisDoTerminoNaoSaoRecusados)
     EXPECT_EQ(atualizar("03", {liquidacaoMembro}).fim, ResultadoAtualizacao::Fim::OutraEstacao);
     terminarOutraEstacao();
     EXPECT_TRUE(atualizar("03", {liquidacaoMembro}).sucesso());
-    // The reservation leaves nothing behind: the table is empty after every run.
-    EXPECT_EQ(valores("SELECT COUNT(*) FROM PR_SEQEXECUCAO"), QStringList({"0"}));
 }
 
 TEST_F(ReservaDaAtualizacao, BaseSemATabelaDeReservasGanhaATabelaNaPrimeiraAtualizacao)
