@@ -1,21 +1,18 @@
 #pragma once
 // Two workstations must never renumber the same entity's year at the same time: both would
-// read the same last numbers and give the same numbers twice, or one would start from numbers
-// the other is still changing. A run of the update therefore first reserves its entity and
-// year in PR_SEQEXECUCAO, on a connection of its own whose transaction does not wait: the
-// reservation is an insert that is never committed, held while the run lasts and rolled back
-// when it ends (or when the program dies). A second run, from this or another workstation,
-// finds the key held and is refused at once.
+// read the same last numbers and give the same numbers twice, or one would start a month from
+// numbers the other is still changing. A run of the update therefore first reserves its entity
+// and year (ReservaNoBanco); a second run, from this or another workstation, is refused at once
+// while the first one lasts.
 #include "core/Erro.h"
-#include "data/firebird/ConexaoFirebird.h"
-#include "data/firebird/Transacao.h"
+#include "data/modulo/ReservaNoBanco.h"
 
 #include <QString>
 #include <optional>
 
 class ExecucaoSequencias;
 
-// The refusal: another run holds the entity's year.
+// The refusal, with the message for the user.
 class AtualizacaoEmAndamento : public Erro {
 public:
     using Erro::Erro;
@@ -23,14 +20,10 @@ public:
 
 class ReservaAtualizacao {
 public:
-    // Reserves the run's entity and year; throws AtualizacaoEmAndamento with the message for the
-    // user (the month, the entity and, when the server tells, the other workstation).
-    explicit ReservaAtualizacao(const ExecucaoSequencias &execucao, const QString &entidade);
-    ~ReservaAtualizacao();
-    ReservaAtualizacao(const ReservaAtualizacao &) = delete;
-    ReservaAtualizacao &operator=(const ReservaAtualizacao &) = delete;
+    // Reserves the run's entity (court code) and year; throws AtualizacaoEmAndamento naming
+    // the month, the entity `entidade` ("001") and, when the server tells, the other workstation.
+    ReservaAtualizacao(const ExecucaoSequencias &execucao, const QString &entidade);
 
 private:
-    ConexaoFirebird m_conexao;
-    std::optional<Transacao> m_transacao;
+    std::optional<ReservaNoBanco> m_reserva;
 };

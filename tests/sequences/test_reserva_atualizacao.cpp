@@ -72,13 +72,13 @@ TEST_F(ReservaDaAtualizacao, AOutraEntidadeEODepoisDoTerminoNaoSaoRecusados)
 
 TEST_F(ReservaDaAtualizacao, BaseSemATabelaDeReservasGanhaATabelaNaPrimeiraAtualizacao)
 {
-    base.executar("DROP TABLE PR_SEQEXECUCAO");
+    base.executar("DROP TABLE PR_RESERVA");
     liquidacao(1, 1, "2014-01-10");
 
     EXPECT_TRUE(atualizar("01", {liquidacaoMembro}).sucesso());
 
     EXPECT_EQ(numerosLiquidacao(), QStringList({"1/1=1"}));
-    EXPECT_EQ(valores("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PR_SEQEXECUCAO'"),
+    EXPECT_EQ(valores("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'PR_RESERVA'"),
               QStringList({"1"}));
 }
 

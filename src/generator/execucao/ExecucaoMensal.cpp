@@ -3,12 +3,31 @@
 #include "core/Erro.h"
 #include "core/Interacao.h"
 #include "data/Sql.h"
+#include "data/modulo/ReservaNoBanco.h"
 #include "data/modulo/TDM.h"
 #include "generator/execucao/PassosExecucao.h"
 #include "generator/execucao/RotinasAssunto.h"
 #include "validation/LogErros.h"
 
+#include <memory>
+#include <optional>
+
 namespace {
+
+// Monthly runs on a database go one at a time, from whichever workstation: they send and mark
+// the same shared rows (laws and acts, persons), so a run started while another lasts waits for
+// it, behind the wait window, and then sees its marks, as if it had been started after it.
+std::unique_ptr<ReservaNoBanco> esperarVezDeGerar()
+{
+    DM().Conexao.garantirConexao();
+    std::optional<Aguarde> espera;
+    return std::make_unique<ReservaNoBanco>(
+        DM().Conexao.parametros(), QStringLiteral("GERACAO MENSAL"), EsperaBloqueio::Esperar, [&](const QString &estacao) {
+            const QString quem = estacao.isEmpty() ? QStringLiteral("Outra estação") : QStringLiteral("A estação ") + estacao;
+            espera.emplace(QStringLiteral("Aguarde...."),
+                           quem + QStringLiteral(" está gerando arquivos nesta base. A geração começa quando ela terminar."));
+        });
+}
 
 const QString sqlLicitacoesDoMes = QStringLiteral(
     "SELECT NUMLIC FROM CADLIC A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA WHERE B.CODAUDESP = ? "
@@ -98,6 +117,7 @@ void ExecucaoMensal::iniciar(const PedidoExecucao &pedido)
 
 ResultadoExecucao ExecucaoMensal::executar(const PedidoExecucao &pedido)
 {
+    const auto vez = esperarVezDeGerar();
     prepararDados();
     if (!validarPedido(pedido))
         return ResultadoExecucao::NaoIniciada;
