@@ -9,6 +9,7 @@
 #include "support/ExecucaoCli.h"
 #include "support/ImpressaoQt.h"
 #include "support/ServidorDeTeste.h"
+#include "support/TesteComServidor.h"
 
 #include "sequences/ExecucaoSequencias.h"
 #include "sequences/ReservaAtualizacao.h"
@@ -62,25 +63,17 @@ public:
     QTemporaryDir pasta;
 };
 
-class EstacoesNoServidor : public ::testing::Test {
+class EstacoesNoServidor : public TesteComServidor<> {
 protected:
     void SetUp() override
     {
-        if (!programaCliConstruido())
-            GTEST_SKIP() << "varquel-cli não foi construído";
-        servidor = std::make_unique<ServidorDeTeste>();
-        if (!servidor->instalado())
-            GTEST_SKIP() << servidor->motivo().toStdString();
-        ASSERT_TRUE(servidor->disponivel()) << servidor->motivo().toStdString();
-        servida = std::make_unique<BaseDeTeste>();
-        servida->usarServidor(*servidor, servidor->servidorComPorta());
-        servida->carregarDemonstracao();
-        servida->desconectar();
+        TesteComServidor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servirDemonstracao(servidor->servidorComPorta());
         estacao1 = std::make_unique<Estacao>(*servida, *servidor);
         estacao2 = std::make_unique<Estacao>(*servida, *servidor);
     }
-    void TearDown() override { encerrarDM(); }
-
     // The same work one command after another on the same data opened as local files.
     void rodarEmSequenciaNaReferencia(const QList<QStringList> &comandos)
     {
@@ -108,10 +101,8 @@ protected:
         return {aguardarCli(*p1), aguardarCli(*p2)};
     }
 
-    std::unique_ptr<ServidorDeTeste> servidor;
     BaseDeTeste referencia;
     bool referenciaCarregada = false;
-    std::unique_ptr<BaseDeTeste> servida;
     std::unique_ptr<Estacao> estacao1, estacao2;
 };
 

@@ -9,6 +9,7 @@
 #include "support/ExecucaoCli.h"
 #include "support/ImpressaoQt.h"
 #include "support/ServidorDeTeste.h"
+#include "support/TesteComServidor.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,22 +21,16 @@ struct FormaServidor {
     bool portaNoIni;  // Servidor=127.0.0.1/<porta>; otherwise 127.0.0.1 and the client's port
 };
 
-class ProgramaNoServidor : public ::testing::TestWithParam<FormaServidor> {
+class ProgramaNoServidor : public TesteComServidor<::testing::TestWithParam<FormaServidor>> {
 protected:
     void SetUp() override
     {
-        if (!programaCliConstruido())
-            GTEST_SKIP() << "varquel-cli não foi construído";
-        servidor = std::make_unique<ServidorDeTeste>();
-        if (!servidor->instalado())
-            GTEST_SKIP() << servidor->motivo().toStdString();
-        ASSERT_TRUE(servidor->disponivel()) << servidor->motivo().toStdString();
-        servida = std::make_unique<BaseDeTeste>();
-        servida->usarServidor(*servidor, GetParam().portaNoIni ? servidor->servidorComPorta() : QStringLiteral("127.0.0.1"));
-        servida->carregarDemonstracao();  // through the server
+        TesteComServidor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servirDemonstracao(GetParam().portaNoIni ? servidor->servidorComPorta() : QStringLiteral("127.0.0.1"));
         local.carregarDemonstracao();
     }
-    void TearDown() override { encerrarDM(); }
 
     // A command on one installation, with its folder written "<pasta>/" in what it printed.
     SaidaCli rodar(BaseDeTeste &base, const QStringList &argumentos)
@@ -52,10 +47,7 @@ protected:
         return s;
     }
 
-    // Declared in this order so that the installations let go of the server before it stops.
-    std::unique_ptr<ServidorDeTeste> servidor;
     BaseDeTeste local;
-    std::unique_ptr<BaseDeTeste> servida;
 };
 
 TEST_P(ProgramaNoServidor, SequenciasRemessaELogIguaisAosDaBaseLocal)
