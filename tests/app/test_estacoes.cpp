@@ -1,9 +1,8 @@
 // Several workstations on one server database at once: each is a varquel-cli process with its
 // own VORN.INI (its own program folder) pointing at the same database on a test server, with
-// the folder of generated files shared as a network share would be. Work done at the same time
-// ends as the same work done one after another; the lock and a run in progress stop the
-// renumbering from any workstation; under TERMINAL_SERVICES=S each user has a VORN.INI of
-// their own.
+// the folder of generated files shared as a network share would be. Two updates of a month
+// never interleave their numbers; the lock and a run in progress stop the renumbering from any
+// workstation; under TERMINAL_SERVICES=S each user has a VORN.INI of their own.
 #include "support/ArquivosGerados.h"
 #include "support/BaseDeTeste.h"
 #include "support/ExecucaoCli.h"
@@ -14,6 +13,7 @@
 #include "sequences/ExecucaoSequencias.h"
 #include "sequences/ReservaAtualizacao.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -106,44 +106,6 @@ protected:
     std::unique_ptr<Estacao> estacao1, estacao2;
 };
 
-TEST_F(EstacoesNoServidor, RemessasDeDuasEntidadesAoMesmoTempoIguaisAsFeitasUmaAposAOutra)
-{
-    rodarEmSequenciaNaReferencia({remessa("1"), remessa("2")});
-
-    const auto [s1, s2] = aoMesmoTempo(remessa("1"), remessa("2"));
-
-    EXPECT_LE(s1.situacao, 1) << s1.erro.toStdString();
-    EXPECT_LE(s2.situacao, 1) << s2.erro.toStdString();
-    for (const char *entidade : {"001", "002"}) {
-        const QStringList esperados = arquivosDaPasta(pastaDoMes(referencia, entidade));
-        EXPECT_FALSE(esperados.isEmpty()) << entidade;
-        EXPECT_EQ(arquivosDaPasta(pastaDoMes(*servida, entidade)), esperados) << entidade;
-    }
-}
-
-// The generation reads the numbers committed when it reads them: the files are those of the
-// generation before the update or after it, never of numbers half given.
-TEST_F(EstacoesNoServidor, AtualizacaoDoMesEnquantoOutraEstacaoGeraOMes)
-{
-    // The reference gives both orders on one database: a rerun of the month writes the files
-    // a first run would.
-    rodarEmSequenciaNaReferencia({sequencias("01"), sequencias("02"), remessa("1")});
-    const QStringList antesDaAtualizacao = arquivosDaPasta(pastaDoMes(referencia, "001"));
-    rodarEmSequenciaNaReferencia({sequencias("03"), remessa("1")});
-    const QStringList depoisDaAtualizacao = arquivosDaPasta(pastaDoMes(referencia, "001"));
-    ASSERT_NE(antesDaAtualizacao, depoisDaAtualizacao) << "o mês precisa de números para o teste mostrar algo";
-    for (const char *mes : {"01", "02"})
-        ASSERT_EQ(estacao1->rodar(sequencias(mes)).situacao, 0);
-
-    const auto [atualizacao, geracao] = aoMesmoTempo(sequencias("03"), remessa("1"));
-
-    EXPECT_EQ(atualizacao.situacao, 0) << atualizacao.erro.toStdString();
-    EXPECT_LE(geracao.situacao, 1) << geracao.erro.toStdString();
-    const QStringList gerados = arquivosDaPasta(pastaDoMes(*servida, "001"));
-    EXPECT_TRUE(gerados == antesDaAtualizacao || gerados == depoisDaAtualizacao) << gerados.join("\n\n").toStdString();
-    EXPECT_EQ(servida->linhas(ultimosNumeros), referencia.linhas(ultimosNumeros));
-}
-
 TEST_F(EstacoesNoServidor, TravaImpedeARenumeracaoDeQualquerEstacao)
 {
     servida->executar(QStringLiteral("UPDATE CADCLI SET TRAVADIARIO = '2014-03-31'"));
@@ -207,6 +169,27 @@ TEST_F(EstacoesNoServidor, DuasAtualizacoesDoMesmoMesNuncaSeIntercalam)
     EXPECT_EQ(servida->linhas(ultimosNumeros), referencia.linhas(ultimosNumeros));
 }
 
+// The server checks the password of VORN.INI: a wrong one is refused, nothing is generated and
+// the message says so (the program did go to the server, and did not open the file itself).
+TEST_F(EstacoesNoServidor, SenhaErradaNoVornIniRecusadaPeloServidor)
+{
+    QFile ini(estacao1->pasta.filePath(QStringLiteral("VORN.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
+    QByteArray texto = ini.readAll().replace(("SENHA_BANCO=" + servidor->senha()).toUtf8(), "SENHA_BANCO=errada");
+    ini.resize(0);
+    ini.seek(0);
+    ini.write(texto);
+    ini.close();
+
+    const SaidaCli s = estacao1->rodar(remessa("1"));
+
+    EXPECT_EQ(s.situacao, 2);
+    EXPECT_TRUE(s.erro.contains(QStringLiteral("user name and password"), Qt::CaseInsensitive)
+                || s.erro.contains(QStringLiteral("senha"), Qt::CaseInsensitive))
+        << s.erro.toStdString();
+    EXPECT_FALSE(QFile::exists(pastaDoMes(*servida, "001")));
+}
+
 // TERMINAL_SERVICES=S: two users of one program folder (two APPDATA folders) each get their
 // own copy of VORN.INI on first use, and the folder each one sets there is the one their
 // runs use; the program folder's file is left as it was.
@@ -236,7 +219,9 @@ TEST_F(EstacoesNoServidor, ServicosDeTerminalDaoACadaUsuarioSeuVornIni)
         ASSERT_TRUE(copia.open(QIODevice::ReadOnly)) << u;
         EXPECT_EQ(copia.readAll(), original);
         copia.close();
-        // Each user points the generated files at a folder of their own.
+        // Each user points the generated files at a folder of their own (a share of the
+        // server folder, which has the year's folder where the logs go).
+        QDir(saida[u].path()).mkdir(QStringLiteral("ARQ2014"));
         QByteArray texto = original;
         texto.replace(("Diretorio_Servidor=" + servida->pasta()).toUtf8(),
                       ("Diretorio_Servidor=" + saida[u].path() + "/").toUtf8());

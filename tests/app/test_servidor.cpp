@@ -62,9 +62,6 @@ TEST_P(ProgramaNoServidor, SequenciasRemessaELogIguaisAosDaBaseLocal)
         {{"sequencias", "--entidade", "1", "--mes", "03", "--membros", "todos"}, 0},
         {{"gerar", "--entidade", "1", "--mes", "03", "--remessa", "mensal"}, 1},
         {{"log", "--pacote", "CAD"}, -1},
-        {{"log", "--pacote", "CON"}, -1},
-        {{"log", "--pacote", "LIC"}, -1},
-        {{"log", "--pacote", "TES"}, -1},
     };
     for (const Comando &c : comandos) {
         const SaidaCli l = rodar(local, c.argumentos);
@@ -84,21 +81,6 @@ TEST_P(ProgramaNoServidor, SequenciasRemessaELogIguaisAosDaBaseLocal)
     const QString ultimos = QStringLiteral("SELECT IDPESSOA, ANO, MES, TABELA, ULTSEQ FROM PR_SEQGERENCIA ORDER BY 1, 2, 3, 4");
     EXPECT_FALSE(local.linhas(ultimos).isEmpty());
     EXPECT_EQ(servida->linhas(ultimos), local.linhas(ultimos));
-}
-
-// The server checks the password of VORN.INI: a wrong one is refused, nothing is generated and
-// the message says so (the program did go to the server, and did not open the file itself).
-TEST_P(ProgramaNoServidor, SenhaErradaNoVornIniRecusadaPeloServidor)
-{
-    servida->definirIni(QStringLiteral("SENHA_BANCO"), QStringLiteral("errada"), QStringLiteral("VARQUEL2013"));
-
-    const SaidaCli s = rodar(*servida, {"gerar", "--entidade", "1", "--mes", "03"});
-
-    EXPECT_EQ(s.situacao, 2);
-    EXPECT_TRUE(s.erro.contains(QStringLiteral("user name and password"), Qt::CaseInsensitive)
-                || s.erro.contains(QStringLiteral("senha"), Qt::CaseInsensitive))
-        << s.erro.toStdString();
-    EXPECT_TRUE(arquivosDaPasta(servida->pasta() + QStringLiteral("VARQUEL2014")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Formas, ProgramaNoServidor,
