@@ -164,11 +164,12 @@ int executarGerar(const OpcoesLinha &opcoes)
 
 const bool registrado = registrarComando(
     {QStringLiteral("gerar"),
-     QStringLiteral("  gerar --entidade NNN|todas --mes MM [--remessa mensal|abertura|encerramento] [--reenvio]\n"
+     QStringLiteral("  gerar --entidade NNN --mes MM [--remessa mensal|abertura|encerramento] [--reenvio]\n"
                     "        [--pasta DIR] [--layouts A,B,...]\n"
                     "             gera o pacote mensal de arquivos do SIM-AM de uma entidade (sem --pasta: a\n"
-                    "             pasta automática do mês; --layouts: somente os layouts da lista); todas: cada\n"
-                    "             entidade com código do TCE, na sua pasta (com --pasta, uma subpasta por entidade)"),
+                    "             pasta automática do mês; --layouts: somente os layouts da lista); com\n"
+                    "             --entidade todas, o de cada entidade com código do TCE, na sua pasta (com\n"
+                    "             --pasta, uma subpasta por entidade)"),
      {{QStringLiteral("--entidade")}, {QStringLiteral("--mes")}, {QStringLiteral("--remessa")},
       {QStringLiteral("--reenvio"), false}, {QStringLiteral("--pasta")}, {QStringLiteral("--layouts")}},
      executarGerar});

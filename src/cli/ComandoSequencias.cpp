@@ -98,7 +98,7 @@ int executarSequencias(const OpcoesLinha &opcoes)
 
 const bool registrado = registrarComando(
     {QStringLiteral("sequencias"),
-     QStringLiteral("  sequencias --entidade NNN|todas --mes MM [--remessa mensal|abertura|encerramento]\n"
+     QStringLiteral("  sequencias --entidade NNN --mes MM [--remessa mensal|abertura|encerramento]\n"
                     "             --membros ATUALIZA_X,ATUALIZA_Y|todos\n"
                     "             atualiza as sequências em ordem cronológica de um mês (todos: as rotinas\n"
                     "             disponíveis nesta versão; --entidade todas: cada entidade com código do TCE)"),
