@@ -1,6 +1,7 @@
 // varquel-cli log: a package's last saved validation log, printed as text or written as the
 // report's PDF. The same messages as the log menu for a missing file or an empty log.
 #include "core/Erro.h"
+#include "cli/SaidaPadrao.h"
 #include "cli/InteracaoConsole.h"
 #include "cli/RegistroComandos.h"
 #include "data/modulo/TDM.h"
@@ -13,12 +14,6 @@
 #include <QTextStream>
 
 namespace {
-
-QTextStream &saida()
-{
-    static QTextStream s(stdout);
-    return s;
-}
 
 // A text of the log under an indentation, its own line breaks kept.
 void escreverTexto(const QString &texto, const QString &recuo)

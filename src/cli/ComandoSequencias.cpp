@@ -3,6 +3,7 @@
 // the lock) go to standard error. Exit status 0, or 2 when the run stopped (entity without
 // court code, locked month, gap, error) or nothing was chosen.
 #include "cli/RegistroComandos.h"
+#include "cli/SaidaPadrao.h"
 #include "cli/TodasEntidades.h"
 
 #include "core/Erro.h"
@@ -13,12 +14,6 @@
 #include <QTextStream>
 
 namespace {
-
-QTextStream &saida()
-{
-    static QTextStream s(stdout);
-    return s;
-}
 
 TipoRemessa remessaDaOpcao(const QString &texto)
 {

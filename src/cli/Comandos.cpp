@@ -1,4 +1,5 @@
 #include "cli/Comandos.h"
+#include "cli/SaidaPadrao.h"
 
 #include "core/Erro.h"
 #include "cli/InteracaoConsole.h"
@@ -9,18 +10,6 @@
 #include <map>
 
 namespace {
-
-QTextStream &saida()
-{
-    static QTextStream s(stdout);
-    return s;
-}
-
-QTextStream &erro()
-{
-    static QTextStream s(stderr);
-    return s;
-}
 
 std::map<QString, ComandoCli> &comandos()
 {

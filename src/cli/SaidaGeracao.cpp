@@ -1,12 +1,7 @@
 #include "cli/SaidaGeracao.h"
+#include "cli/SaidaPadrao.h"
 
 #include "generator/ListaArquivos.h"
-
-QTextStream &saida()
-{
-    static QTextStream s(stdout);
-    return s;
-}
 
 void imprimirLista(const ListaArquivos &lista)
 {

@@ -3,12 +3,9 @@
 // window shows it, and the exit status of a run.
 #include "generator/execucao/ExecucaoMensal.h"
 
-#include <QTextStream>
+#include "cli/SaidaPadrao.h"
 
 class ListaArquivos;
-
-// Standard output of the command.
-QTextStream &saida();
 
 // One line per file written: name, state, subject, lines and size.
 void imprimirLista(const ListaArquivos &lista);

@@ -1,4 +1,5 @@
 #include "cli/TodasEntidades.h"
+#include "cli/SaidaPadrao.h"
 
 #include "cli/RegistroComandos.h"
 #include "core/Erro.h"
@@ -8,12 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-QTextStream &saida()
-{
-    static QTextStream s(stdout);
-    return s;
-}
 
 QString textoDaSituacao(int situacao)
 {
