@@ -5,6 +5,7 @@
 #include "app/screens/TfrmCaminhoNotas.h"
 #include "daily/screens/TFrmEmpenhosWeb.h"
 #include "generator/screens/TFrmGeraArquivos.h"
+#include "maintenance/screens/ModulosManutencao.h"
 #include "registries/screens/ModulosCadastros.h"
 #include "sequences/screens/ModulosSequencias.h"
 #include "validation/screens/VisualizadorRelatorio.h"
@@ -32,6 +33,7 @@ RegistroModulos modulosDoPrograma()
     r.listarJanela(QStringLiteral("FrmAguarde"), [](QWidget *pai) { return aguardeDeExemplo(pai); });
     ligarModulosSequencias(r);
     ligarModulosCadastros(r);
+    ligarModulosManutencao(r);
     ligarMenuLog(r);
     return r;
 }

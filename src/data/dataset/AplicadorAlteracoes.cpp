@@ -138,6 +138,8 @@ int AplicadorAlteracoes::aplicar()
             ++erros;
             if (m_opcoes.aoFalhar)
                 m_opcoes.aoFalhar(erro);
+            if (m_opcoes.aoFalharNaLinha)
+                m_opcoes.aoFalharNaLinha(erro, linha);
             if (m_opcoes.limiteErros >= 0 && erros > m_opcoes.limiteErros) {
                 if (transacao.propria())
                     return erros;  // rolled back: every change stays in the log

@@ -41,6 +41,8 @@ struct OpcoesAplicacao {
     int limiteErros = -1;
     // Told of each row that fails (e.g. to pass the text to the error translator).
     std::function<void(const ErroFirebird &)> aoFalhar{};
+    // Same, with the row that failed (its marcador(), to go back to it and name it).
+    std::function<void(const ErroFirebird &, int marcador)> aoFalharNaLinha{};
 };
 
 class ClientDataSet {

@@ -1,0 +1,46 @@
+#include "maintenance/screens/ModulosManutencao.h"
+
+#include "core/screens/RegistroModulos.h"
+#include "maintenance/relacoes/Grades.h"
+#include "maintenance/screens/TFrmGrade.h"
+
+namespace {
+
+// A window of one grid, titled as its description.
+FabricaModulo janelaDe(const DescricaoGrade &(*descricao)())
+{
+    return [descricao](QWidget *pai) { return new TFrmGrade(descricao().titulo, {{QString(), &descricao()}}, pai); };
+}
+
+}  // namespace
+
+TFrmGrade *novaJanelaMovimentosPPA(QWidget *pai)
+{
+    auto *janela = new TFrmGrade(QStringLiteral("  Movimento de Programas/Metas/Ações"),
+                                 {{QStringLiteral("Movimento Programa"), &gradeMovimentoPrograma()},
+                                  {QStringLiteral("Movimento Indicador"), &gradeMovimentoIndicador()},
+                                  {QStringLiteral("Movimento Ação"), &gradeMovimentoAcao()}},
+                                 pai);
+    janela->setObjectName(QStringLiteral("TFrmMovimentosPPA"));
+    return janela;
+}
+
+void ligarModulosManutencao(RegistroModulos &registro)
+{
+    registro.ligar(QStringLiteral("SbRelacFonte"), janelaDe(gradeFontes));
+    registro.ligar(QStringLiteral("SbUnidMedida"), janelaDe(gradeUnidadesMedida));
+    registro.ligar(QStringLiteral("SbAcao"), janelaDe(gradeAcoes));
+    registro.ligar(QStringLiteral("SbTipoBem"), janelaDe(gradeTiposBem));
+    registro.ligar(QStringLiteral("SbAlteraPat"), janelaDe(gradeAlteraPatrimonio));
+    registro.ligar(QStringLiteral("SbOP"), janelaDe(gradeChequesOrdemPagamento));
+    registro.ligar(QStringLiteral("SbTransf"), janelaDe(gradeTransferencias));
+    registro.ligar(QStringLiteral("SbRec"), [](QWidget *pai) {
+        auto *janela = new TFrmGrade(QStringLiteral("LANÇAMENTOS DE RECEITAS"),
+                                     {{QStringLiteral("Receitas de Descontos de OP"), &gradeReceitasDesconto()},
+                                      {QStringLiteral("Receitas Manuais"), &gradeReceitasManuais()}},
+                                     pai);
+        janela->setObjectName(QStringLiteral("TFrmReceitas"));
+        return janela;
+    });
+    registro.listarJanela(QStringLiteral("FrmMovimentosPPA"), novaJanelaMovimentosPPA);
+}

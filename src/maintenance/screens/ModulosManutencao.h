@@ -1,0 +1,12 @@
+#pragma once
+// The relation and maintenance grids wired to the main window's buttons.
+#include <QString>
+
+class QWidget;
+class RegistroModulos;
+class TFrmGrade;
+
+void ligarModulosManutencao(RegistroModulos &registro);
+
+// The planning movements window (the sequence update's "Mov. PPA" button opens it).
+TFrmGrade *novaJanelaMovimentosPPA(QWidget *pai);
