@@ -56,7 +56,14 @@ PaginaGrade::PaginaGrade(const DescricaoGrade &descricao, ConexaoFirebird &conex
         m_grade.ordenarPor(m_modelo->coluna(coluna).campo);
         m_modelo->recarregar();
     });
-    connect(m_modelo, &QAbstractItemModel::modelReset, this, &PaginaGrade::mostrarDetalhe);
+    // The rows are shown again after every edit: the grid keeps its place.
+    connect(m_modelo, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_celula = {Grade->currentIndex().row(), Grade->currentIndex().column()}; });
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_celula.first >= 0 && m_celula.first < m_modelo->rowCount())
+            Grade->setCurrentIndex(m_modelo->index(m_celula.first, qMax(0, m_celula.second)));
+        mostrarDetalhe();
+    });
     connect(Grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &PaginaGrade::mostrarDetalhe);
 
     auto *meio = new QHBoxLayout;
@@ -99,14 +106,14 @@ QWidget *PaginaGrade::criarRodape()
     }
     if (d.gravacao == Gravacao::AoSalvar) {
         auto *salvar = new QPushButton(QStringLiteral("&Salvar"), rodape);
-        auto *cancelar = new QPushButton(QStringLiteral("Cancela&r"), rodape);
         salvar->setAutoDefault(false);
-        cancelar->setAutoDefault(false);
         connect(salvar, &QPushButton::clicked, this, &PaginaGrade::Salvar);
-        connect(cancelar, &QPushButton::clicked, this, &PaginaGrade::Cancelar);
         linha->addWidget(salvar);
-        linha->addWidget(cancelar);
     }
+    auto *cancelar = new QPushButton(QStringLiteral("Cancela&r"), rodape);
+    cancelar->setAutoDefault(false);
+    connect(cancelar, &QPushButton::clicked, this, &PaginaGrade::Cancelar);
+    linha->addWidget(cancelar);
     return rodape;
 }
 
@@ -153,10 +160,13 @@ void PaginaGrade::Salvar()
     interacao().mensagem(QStringLiteral("Aviso"), QStringLiteral("Alteração Salva Com Sucesso!"), Icone::Informacao);
 }
 
+// Drops what was not saved and reads the rows again (the filter fields keep their text).
 void PaginaGrade::Cancelar()
 {
     m_grade.descartar();
+    m_grade.abrir();
     m_modelo->recarregar();
+    irPara(1);
 }
 
 void PaginaGrade::marcarTodos(bool marcar)

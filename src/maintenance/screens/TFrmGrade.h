@@ -28,6 +28,7 @@ public:
     // Reads the rows (again); pending changes are dropped.
     void abrir();
     void Salvar();
+    // Drops the changes not saved and reads the rows again.
     void Cancelar();
     // F2: the look-up of the current column (or the grid's first one); the choice goes into the
     // current row through the column's checks. False when nothing was chosen.
@@ -54,6 +55,7 @@ private:
     ConexaoFirebird &m_conexao;
     ModeloGrade *m_modelo;
     CamposFiltro *m_filtros;
+    QPair<int, int> m_celula{-1, -1};  // row and column of the grid while its rows are shown again
 };
 
 struct PaginaJanela {

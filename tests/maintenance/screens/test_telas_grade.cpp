@@ -148,8 +148,10 @@ TEST_F(TelasGrade, SalvarRecusadoPeloBancoNaoGravaNenhumaLinha)
     EXPECT_FALSE(gravada.textos().contains("Alteração Salva Com Sucesso!"));
     EXPECT_EQ(p.grade().texto(linhaDe(p, "SIGLA", "UN") + 1, "TCEMT_COD"), "8");  // kept to save again
 
-    janela->reject();  // "&Voltar" drops them
+    p.Cancelar();  // drops them and shows the rows as they are
     EXPECT_FALSE(p.grade().temAlteracoes());
+    EXPECT_EQ(p.grade().linhas(), 1);
+    EXPECT_EQ(p.grade().texto(1, "TCEMT_COD"), "7");
 }
 
 TEST_F(TelasGrade, F2EscolheOTipoQueAindaPassaPelaVerificacao)
