@@ -306,9 +306,9 @@ TEST_F(Grades, MarcaDeEnvioAlternaEMarcarTodasSoNasLinhasDoFiltro)
     gravada.respostas = {true};
     EXPECT_EQ(grade.marcarTodas("ENVIADO_TCE", true), 1);  // '01 201' was already sent
     ASSERT_TRUE(grade.gravar().ok);
-    EXPECT_EQ(base.linhas("SELECT VINGRUPO || VINCODIGO || '=' || COALESCE(ENVIADO_TCE, '') FROM VINCODIGO "
+    EXPECT_EQ(base.linhas("SELECT VINGRUPO || VINCODIGO || '=' || COALESCE(ENVIADO_TCE, '-') FROM VINCODIGO "
                           "ORDER BY VINGRUPO, VINCODIGO"),
-              (QStringList{"01100=S", "01201=S", "02101=", "10300=N"}));
+              (QStringList{"01100=S", "01201=S", "02101=-", "10300=N"}));
     ASSERT_EQ(gravada.aguardes.size(), 1);
     EXPECT_EQ(gravada.aguardes.first().partes, 2);
     EXPECT_TRUE(gravada.aguardes.first().fechado);
