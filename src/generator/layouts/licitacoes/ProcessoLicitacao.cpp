@@ -49,7 +49,9 @@ QString sqlSituacaoLicitacao(const ValoresExecucao &v)
         + QStringLiteral(" FROM PARECERLIC P WHERE P.NUMLIC = A.NUMLIC ORDER BY P.NUMLIC, P.SESSAO, P.CODPARECER)"
                          " AS DOC_PARECER,\r\n"
                          "A.DTREAL, SUBSTRING(A.MOTIVO FROM 1 FOR 250) AS MOTIVO\r\n")
-        + deCadlic(v) + selecaoSituacao(v);
+        + deCadlic(v) + selecaoSituacao(v)
+        // By process, so that every run of the month writes its lines in the same order.
+        + QStringLiteral("\r\nORDER BY A.NUMLIC");
 }
 
 // ---------------------------------------------------------------- DescarteLicitacao
