@@ -18,7 +18,7 @@ ReservaAtualizacao::ReservaAtualizacao(const ExecucaoSequencias &execucao, const
 {
     try {
         m_reserva.emplace(execucao.conexao().parametros(),
-                          QStringLiteral("SEQUENCIAS %1 %2").arg(execucao.IDPESSOA, execucao.MEXER),
+                          chaveReservaSequencias(execucao.IDPESSOA, execucao.MEXER),
                           EsperaBloqueio::NaoEsperar);
     } catch (const ReservaOcupada &ocupada) {
         throw AtualizacaoEmAndamento(textoRecusa(execucao, entidade, ocupada.estacao()));

@@ -148,6 +148,30 @@ TEST_F(EstacoesNoServidor, SegundaAtualizacaoEnquantoAPrimeiraRodaERecusada)
     EXPECT_FALSE(servida->linhas(ultimosNumeros).isEmpty());
 }
 
+// A renumbering in progress (held here as a workstation's update holds it) keeps a monthly run
+// of the entity waiting, so its files never mix numbers from before and after; once the update
+// ends the run goes on and writes what a run after it writes.
+TEST_F(EstacoesNoServidor, GeracaoEsperaAAtualizacaoEmAndamento)
+{
+    rodarEmSequenciaNaReferencia({remessa("1")});
+    ConexaoFirebird primeira(servida->conexao().parametros());
+    ExecucaoSequencias atualizacao(primeira);
+    atualizacao.IDPESSOA = QStringLiteral("1001");
+    atualizacao.MEXER = QStringLiteral("2014");
+    atualizacao.MES1 = QStringLiteral("03");
+    auto emAndamento = std::make_unique<ReservaAtualizacao>(atualizacao, QStringLiteral("001"));
+    servida->desconectar();
+
+    auto geracao = estacao2->iniciar(remessa("1"));
+    EXPECT_FALSE(geracao->waitForFinished(3000)) << "a geração não esperou a atualização";
+    emAndamento.reset();
+    primeira.desconectar();
+    const SaidaCli s = aguardarCli(*geracao);
+
+    EXPECT_EQ(s.situacao, 1) << s.erro.toStdString();  // the demo's errors on purpose
+    EXPECT_EQ(arquivosDaPasta(pastaDoMes(*servida, "001")), arquivosDaPasta(pastaDoMes(referencia, "001")));
+}
+
 // Two updates of the same month started together: one runs, the other runs after it or is
 // refused; the numbers are those of a single run.
 TEST_F(EstacoesNoServidor, DuasAtualizacoesDoMesmoMesNuncaSeIntercalam)
@@ -167,6 +191,31 @@ TEST_F(EstacoesNoServidor, DuasAtualizacoesDoMesmoMesNuncaSeIntercalam)
     }
     EXPECT_GE(concluidas, 1);
     EXPECT_EQ(servida->linhas(ultimosNumeros), referencia.linhas(ultimosNumeros));
+}
+
+// Two workstations generate the packages of two entities at the same time: the runs go one
+// after the other, so the files of both equal those of the two runs one after the other, in
+// whichever order the server let them go (they share the registry's sent marks).
+TEST_F(EstacoesNoServidor, RemessasDeDuasEntidadesAoMesmoTempoComoUmaAposAOutra)
+{
+    BaseDeTeste umDepoisDois, doisDepoisUm;
+    for (auto [base, ordem] : {std::pair{&umDepoisDois, QList<const char *>{"1", "2"}},
+                               std::pair{&doisDepoisUm, QList<const char *>{"2", "1"}}}) {
+        base->carregarDemonstracao();
+        for (const char *entidade : ordem)
+            ASSERT_LE(rodarCli(*base, remessa(entidade)).situacao, 1);
+        base->desconectar();
+    }
+
+    const auto [s1, s2] = aoMesmoTempo(remessa("1"), remessa("2"));
+    ASSERT_LE(s1.situacao, 1) << s1.erro.toStdString();
+    ASSERT_LE(s2.situacao, 1) << s2.erro.toStdString();
+
+    const auto arquivos = [](const BaseDeTeste &base) {
+        return arquivosDaPasta(pastaDoMes(base, "001")) + arquivosDaPasta(pastaDoMes(base, "002"));
+    };
+    const QStringList gerados = arquivos(*servida);
+    EXPECT_TRUE(gerados == arquivos(umDepoisDois) || gerados == arquivos(doisDepoisUm));
 }
 
 // The server checks the password of VORN.INI: a wrong one is refused, nothing is generated and

@@ -116,3 +116,8 @@ bool ReservaNoBanco::tentar(const QString &chave, EsperaBloqueio espera, QString
     m_transacao.reset();
     return false;
 }
+
+QString chaveReservaSequencias(const QString &IDPESSOA, const QString &ano)
+{
+    return QStringLiteral("SEQUENCIAS %1 %2").arg(IDPESSOA, ano);
+}

@@ -44,3 +44,8 @@ private:
     ConexaoFirebird m_conexao;
     std::optional<Transacao> m_transacao;
 };
+
+// The reservation of an entity's (court code) sequence numbers of a year: held by the sequence
+// update while it renumbers, and by a monthly run while it reads them, so a run never sees a
+// renumbering half done.
+QString chaveReservaSequencias(const QString &IDPESSOA, const QString &ano);

@@ -14,19 +14,34 @@
 
 namespace {
 
-// Monthly runs on a database go one at a time, from whichever workstation: they send and mark
-// the same shared rows (laws and acts, persons), so a run started while another lasts waits for
-// it, behind the wait window, and then sees its marks, as if it had been started after it.
-std::unique_ptr<ReservaNoBanco> esperarVezDeGerar()
+// Waits, behind the wait window, until no other workstation holds the work `chave`; then holds
+// it until the returned reservation ends.
+std::unique_ptr<ReservaNoBanco> esperarVez(const QString &chave, const QString &oQueFaz)
 {
     DM().Conexao.garantirConexao();
     std::optional<Aguarde> espera;
     return std::make_unique<ReservaNoBanco>(
-        DM().Conexao.parametros(), QStringLiteral("GERACAO MENSAL"), EsperaBloqueio::Esperar, [&](const QString &estacao) {
+        DM().Conexao.parametros(), chave, EsperaBloqueio::Esperar, [&](const QString &estacao) {
             const QString quem = estacao.isEmpty() ? QStringLiteral("Outra estação") : QStringLiteral("A estação ") + estacao;
             espera.emplace(QStringLiteral("Aguarde...."),
-                           quem + QStringLiteral(" está gerando arquivos nesta base. A geração começa quando ela terminar."));
+                           quem + oQueFaz + QStringLiteral(" A geração começa quando ela terminar."));
         });
+}
+
+// Monthly runs on a database go one at a time, from whichever workstation: they send and mark
+// the same shared rows (laws and acts, persons), so a run started while another lasts waits for
+// it and then sees its marks, as if it had been started after it.
+std::unique_ptr<ReservaNoBanco> esperarVezDeGerar()
+{
+    return esperarVez(QStringLiteral("GERACAO MENSAL"), QStringLiteral(" está gerando arquivos nesta base."));
+}
+
+// The files read the entity's sequence numbers: a renumbering of its year in progress is waited
+// for, and none starts while the run reads them (the update is refused meanwhile).
+std::unique_ptr<ReservaNoBanco> esperarNumeracao(const ValoresExecucao &v)
+{
+    return esperarVez(chaveReservaSequencias(v.IDPESSOA, v.Mexer),
+                      QStringLiteral(" está atualizando as sequências desta entidade."));
 }
 
 const QString sqlLicitacoesDoMes = QStringLiteral(
@@ -121,6 +136,7 @@ ResultadoExecucao ExecucaoMensal::executar(const PedidoExecucao &pedido)
     prepararDados();
     if (!validarPedido(pedido))
         return ResultadoExecucao::NaoIniciada;
+    const auto numeracao = esperarNumeracao(valores());
     iniciar(pedido);
     if (iniciarMarcas(pedido)) {
         for (const RotinaAssunto *rotina : m_rotinas)
