@@ -8,28 +8,9 @@
 
 namespace {
 
-// The captions of the daily tree's layout nodes, as the court names each file of the package.
-const std::pair<const char *, const char *> descricoes[] = {
-    {"PessoaAM", "CADASTRO DAS PESSOAS NÃO JURISDICIONADAS DO TCE"},
-    {"LeiAto", "LEIS E ATOS VINCULADOS COM OS RESPECTIVOS ESCOPOS"},
-    {"InexistenciaDocumentoPessoa", "CADASTRO DE ESTRANGEIROS E CONTRIBUINTES SEM DOCUMENTO DA PESSOA"},
-    {"FonteReceita", "FONTES DE RECURSOS DAS ENTIDADES"},
-    {"ConsolidacaoLOA", "CONSOLIDAÇÃO DA LEI ORÇAMENTÁRIA ANUAL - LOA"},
-    {"Orgao", "ORGÃOS"},
-    {"Unidade", "UNIDADES"},
-    {"ProgramaLOA", "PROGRAMAS DA LEI ORÇAMENTÁRIA ANUAL - LOA"},
-    {"ProjetoAtividade", "PROJETOS, ATIVIDADES E OPERAÇÕES ESPECIAIS"},
-    {"PlanoDespOrcamentaria", "PLANO DE CONTAS DA DESPESA ORÇAMENTÁRIA DAS ENTIDADES"},
-    {"PrevisaoInicialDespesa", "PREVISÃO INICIAL DA DESPESA ORÇAMENTÁRIA"},
-    {"AtualizacaoPrevisaoDespesa", "ATUALIZAÇÃO MONETÁRIA DA PREVISÃO INICIAL DA DESPESA ORÇAMENTÁRIA"},
-    {"LeiCreditoAdicional",
-     "LEIS E ATOS ESPECÍFICOS AUTORIZATÓRIOS PARA ABERTURA DE CRÉDITOS ADICIONAIS, EXCETO LOA E LDO"},
-    {"AtoAlteracaoOrcamentaria", "ATOS DE ALTERAÇÕES ORÇAMENTÁRIAS"},
-    {"AlteracaoOrcamentaria", "ALTERAÇÕES ORÇAMENTÁRIAS"},
-    {"AutorizacaoCreditoAdicional",
-     "AUTORIZAÇÃO PARA ABERTURA DE CRÉDITOS ADICIONAIS NA LEI ORÇAMENTÁRIA E LDO"},
-    {"ExclusaoCreditoAdicional", "AUTORIZAÇÃO PARA ABERTURA DE CRÉDITOS ADICIONAIS AUTORIZADOS NA LEI "
-                                 "ORÇAMENTÁRIA E LDO - EXCLUÍDOS DOS LIMITES"},
+// The captions of the daily-only layout nodes, as the court names each file of the package; the
+// layouts the monthly package also sends keep the monthly tree's caption (descricaoLayout).
+const std::pair<const char *, const char *> descricoesSoDiarias[] = {
     {"Empenho", "EMPENHOS"},
     {"DetalheEmpenho", "DETALHES EMPENHOS EMITIDOS DO EXERCÍCIO"},
     {"NumeroLicitacao", "CADASTRO DOS NÚMEROS DE LICITAÇÕES"},
@@ -125,11 +106,11 @@ QString legendaLayoutDiario(const QString &nome)
 {
     static const QHash<QString, QString> tabela = [] {
         QHash<QString, QString> r;
-        for (const auto &[layout, descricao] : descricoes)
+        for (const auto &[layout, descricao] : descricoesSoDiarias)
             r.insert(QString::fromUtf8(layout), QString::fromUtf8(descricao));
         return r;
     }();
-    return nome + QStringLiteral(" | ") + tabela.value(nome, nome.toUpper());
+    return nome + QStringLiteral(" | ") + (tabela.contains(nome) ? tabela.value(nome) : descricaoLayout(nome));
 }
 
 bool layoutDiarioComEscritor(const QString &nome)
