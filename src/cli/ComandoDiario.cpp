@@ -27,28 +27,16 @@ QDate dataDaOpcao(const QString &opcao, const QString &texto)
     return data;
 }
 
-// The layouts of --layouts: each one a layout of the daily package, and at least one of them
-// written by this version.
+// The layouts of --layouts, among those of the daily package.
 QStringList layoutsDaOpcao(const QString &lista)
 {
-    QStringList nomes;
-    for (const QString &nome : lista.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        if (!nome.trimmed().isEmpty())
-            nomes << nome.trimmed();
-    if (nomes.isEmpty())
-        throw Erro(QStringLiteral("--layouts não indica nenhum layout: informe os nomes separados por vírgula, "
-                                  "por exemplo --layouts Empenho,Licitacao."));
-    bool algumGerado = false;
-    for (const QString &nome : nomes) {
-        if (!layoutDiario(nome))
-            throw Erro(QStringLiteral("Layout desconhecido no pacote diário: %1. Os layouts do pacote diário são: %2.")
-                           .arg(nome, layoutsDiarios().join(QStringLiteral(", "))));
-        algumGerado = algumGerado || layoutDiarioComEscritor(nome);
-    }
-    if (!algumGerado)
-        throw Erro(QStringLiteral("Nenhum layout de --layouts é gerado por esta versão: ") + nomes.join(QStringLiteral(", "))
-                   + QStringLiteral("."));
-    return nomes;
+    return ::layoutsDaOpcao(
+        lista, {QStringLiteral("Empenho,Licitacao"), layoutDiario,
+                [](const QString &nome) {
+                    return QStringLiteral("Layout desconhecido no pacote diário: %1. Os layouts do pacote diário são: %2.")
+                        .arg(nome, layoutsDiarios().join(QStringLiteral(", ")));
+                },
+                layoutDiarioComEscritor});
 }
 
 void exigir(const OpcoesLinha &opcoes, const QString &nome, const QString &exemplo)

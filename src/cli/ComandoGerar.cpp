@@ -46,27 +46,13 @@ QString mesDoPedido(PacoteMensal pacote, const QString &texto)
     return QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'));
 }
 
-// The layouts of --layouts: each one a layout of the tree, and at least one of them written
-// by this version (a list of layouts still to be built would run and write nothing).
+// The layouts of --layouts, among those of the monthly tree.
 QStringList layoutsDaOpcao(const QString &lista)
 {
-    QStringList nomes;
-    for (const QString &nome : lista.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        if (!nome.trimmed().isEmpty())
-            nomes << nome.trimmed();
-    if (nomes.isEmpty())
-        throw Erro(QStringLiteral("--layouts não indica nenhum layout: informe os nomes separados por vírgula, "
-                                  "por exemplo --layouts PessoaAM,LeiAto."));
-    bool algumGerado = false;
-    for (const QString &nome : nomes) {
-        if (!layoutDaArvore(nome))
-            throw Erro(QStringLiteral("Layout desconhecido: ") + nome);
-        algumGerado = algumGerado || layoutComEscritor(nome);
-    }
-    if (!algumGerado)
-        throw Erro(QStringLiteral("Nenhum layout de --layouts é gerado por esta versão: ") + nomes.join(QStringLiteral(", "))
-                   + QStringLiteral("."));
-    return nomes;
+    return ::layoutsDaOpcao(lista, {QStringLiteral("PessoaAM,LeiAto"),
+                                  [](const QString &nome) { return layoutDaArvore(nome); },
+                                  [](const QString &nome) { return QStringLiteral("Layout desconhecido: ") + nome; },
+                                  layoutComEscritor});
 }
 
 // What the package ticks, as the window's package buttons do; --layouts narrows it to a list.

@@ -1,6 +1,7 @@
 #include "cli/SaidaGeracao.h"
 #include "cli/SaidaPadrao.h"
 
+#include "core/Erro.h"
 #include "generator/ListaArquivos.h"
 
 void imprimirLista(const ListaArquivos &lista)
@@ -36,3 +37,25 @@ int codigoDeSaida(ResultadoExecucao r)
     }
     return 2;
 }
+
+QStringList layoutsDaOpcao(const QString &lista, const LayoutsDoPacote &pacote)
+{
+    QStringList nomes;
+    for (const QString &nome : lista.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!nome.trimmed().isEmpty())
+            nomes << nome.trimmed();
+    if (nomes.isEmpty())
+        throw Erro(QStringLiteral("--layouts não indica nenhum layout: informe os nomes separados por vírgula, "
+                                  "por exemplo --layouts %1.").arg(pacote.exemplo));
+    bool algumGerado = false;
+    for (const QString &nome : nomes) {
+        if (!pacote.conhecido(nome))
+            throw Erro(pacote.desconhecido(nome));
+        algumGerado = algumGerado || pacote.comEscritor(nome);
+    }
+    if (!algumGerado)
+        throw Erro(QStringLiteral("Nenhum layout de --layouts é gerado por esta versão: ") + nomes.join(QStringLiteral(", "))
+                   + QStringLiteral("."));
+    return nomes;
+}
+
