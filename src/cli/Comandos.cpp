@@ -3,6 +3,7 @@
 
 #include "core/Erro.h"
 #include "cli/InteracaoConsole.h"
+#include "cli/ManualCli.h"
 #include "cli/RegistroComandos.h"
 #include "data/modulo/TDM.h"
 
@@ -17,21 +18,31 @@ std::map<QString, ComandoCli> &comandos()
     return registro;
 }
 
+// The texts of the help, written once: --help prints them and the manual page is made of them.
+const QString INTRODUCAO = QStringLiteral(
+    "O programa lê o VORN.INI da pasta indicada pela variável de ambiente VARQUEL_HOME; sem ela,\n"
+    "da pasta do programa, ou, no programa instalado pelo pacote, de ~/.config/varquel e depois\n"
+    "de /etc/varquel. O VORN.INI diz onde está a base de dados do exercício.\n");
+const QString AJUDA_AJUDA =
+    QStringLiteral("  --help     mostra esta ajuda (varquel-cli <comando> --help: a ajuda do comando)\n");
+const QString SITUACAO_SAIDA =
+    QStringLiteral("Situação de saída: 0 sucesso, 1 concluído com erros de validação, 2 falha.\n");
+
 QString ajuda()
 {
-    QString texto = QStringLiteral(
-        "Uso: varquel-cli <comando> [opções]\n"
-        "\n"
-        "O programa lê o VORN.INI da pasta do programa (ou da pasta indicada pela variável de\n"
-        "ambiente VARQUEL_HOME) para encontrar a base de dados do exercício.\n"
-        "\n"
-        "Comandos:\n");
+    QString texto = QStringLiteral("Uso: varquel-cli <comando> [opções]\n\n") + INTRODUCAO
+                    + QStringLiteral("\nComandos:\n");
     for (const auto &[nome, comando] : comandos())
         texto += comando.ajuda + QLatin1Char('\n');
-    texto += QStringLiteral("  --help     mostra esta ajuda (varquel-cli <comando> --help: a ajuda do comando)\n"
-                            "\n"
-                            "Situação de saída: 0 sucesso, 1 concluído com erros de validação, 2 falha.\n");
-    return texto;
+    return texto + AJUDA_AJUDA + QLatin1Char('\n') + SITUACAO_SAIDA;
+}
+
+QString manual()
+{
+    std::vector<TextoAjuda> textos;
+    for (const auto &[nome, comando] : comandos())
+        textos.push_back({nome, comando.ajuda});
+    return paginaDeManual(INTRODUCAO, textos, AJUDA_AJUDA, SITUACAO_SAIDA);
 }
 
 int versao(const OpcoesLinha &)
@@ -53,8 +64,7 @@ bool pedeAjuda(const QStringList &opcoes)
 
 QString ajudaDoComando(const ComandoCli &comando)
 {
-    return QStringLiteral("Uso:\n") + comando.ajuda
-           + QStringLiteral("\n\nSituação de saída: 0 sucesso, 1 concluído com erros de validação, 2 falha.\n");
+    return QStringLiteral("Uso:\n") + comando.ajuda + QStringLiteral("\n\n") + SITUACAO_SAIDA;
 }
 
 QString vejaAjuda(const QString &nome)
@@ -129,6 +139,11 @@ int executarLinhaDeComando(const QStringList &argumentos)
     if (nome.isEmpty() || nome == QLatin1String("--help") || nome == QLatin1String("-h")) {
         saida() << ajuda();
         return nome.isEmpty() ? 2 : 0;
+    }
+    // Not in the help: the build writes the manual page with it.
+    if (nome == QLatin1String("--manual")) {
+        saida() << manual();
+        return 0;
     }
     const auto comando = comandos().find(nome);
     if (comando == comandos().end()) {

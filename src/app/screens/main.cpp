@@ -5,11 +5,15 @@
 #include "data/modulo/TDM.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varquel 2014"));
+    // The installed icon (the desktop entry's); the desktop file name ties the windows to it.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("varquel")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("varquel"));
     InteracaoQt interacaoQt;
     definirInteracao(&interacaoQt);
     int status = 0;

@@ -1,6 +1,7 @@
 #include "core/config/Ambiente.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -21,12 +22,44 @@ QString pastaDoExecutavel()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
+bool temVornIni(const QString &pasta)
+{
+    // The name compared without case, as the file comes from Windows.
+    const QStringList arquivos = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &nome : arquivos)
+        if (nome.compare(QLatin1String("VORN.INI"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
+
+bool programaInstalado()
+{
+    const QDir bin(pastaDoExecutavel());
+    return bin.dirName() == QLatin1String("bin") && QFileInfo(bin.filePath(QStringLiteral("../share/varquel"))).isDir();
+}
+
+QStringList pastasConfiguracaoInstalada()
+{
+    QString doUsuario = GetEnvVarValue(QStringLiteral("XDG_CONFIG_HOME"));
+    if (doUsuario.isEmpty())
+        doUsuario = QDir::homePath() + QStringLiteral("/.config");
+    return {comBarraFinal(doUsuario) + QStringLiteral("varquel/"), QStringLiteral("/etc/varquel/")};
+}
 
 QString pastaPrograma()
 {
     const QString home = GetEnvVarValue(QStringLiteral("VARQUEL_HOME"));
-    return comBarraFinal(home.isEmpty() ? pastaDoExecutavel() : home);
+    if (!home.isEmpty())
+        return comBarraFinal(home);
+    if (!programaInstalado())
+        return comBarraFinal(pastaDoExecutavel());
+    const QStringList pastas = pastasConfiguracaoInstalada();
+    for (const QString &pasta : pastas)
+        if (temVornIni(pasta))
+            return pasta;
+    return pastas.first();
 }
 
 QString GetEnvVarValue(const QString &VarName)

@@ -84,6 +84,16 @@ void exigirVornIni()
     if (QFileInfo(caminho).isFile())
         return;
     const bool pelaVariavel = !GetEnvVarValue(QStringLiteral("VARQUEL_HOME")).isEmpty();
+    if (!pelaVariavel && programaInstalado()) {
+        QStringList pastas;
+        for (const QString &pasta : pastasConfiguracaoInstalada())
+            pastas << QDir::toNativeSeparators(QDir::cleanPath(pasta));
+        throw Erro(QStringLiteral("O arquivo de configuração VORN.INI não foi encontrado em %1 nem em %2.\r"
+                                  "Copie o VORN.INI do sistema VORN para %1 (só para este usuário) ou para %2 "
+                                  "(para todos os usuários deste computador), ou defina a variável de ambiente "
+                                  "VARQUEL_HOME com a pasta onde ele está.")
+                       .arg(pastas.value(0), pastas.value(1)));
+    }
     throw Erro(QStringLiteral("O arquivo de configuração VORN.INI não foi encontrado em %1 (%2).\r"
                               "Copie para essa pasta o VORN.INI do sistema VORN, ou defina a variável de ambiente "
                               "VARQUEL_HOME com a pasta onde ele está.")
