@@ -173,3 +173,11 @@ void escreverLayoutVazio(GeradorArquivos &gerador, const QString &nome, const QS
     avancar(gerador);
     gerador.Fechar_Arquivo(false, false);
 }
+
+bool enviadoNaAbertura(GeradorArquivos &gerador, const QString &nome)
+{
+    if (gerador.valores.pacote == PacoteMensal::AberturaExercicio)
+        return true;
+    gerador.Pular_Arquivo(nome);
+    return false;
+}

@@ -30,6 +30,10 @@ void escreverLayout(GeradorArquivos &gerador, const Layout &layout);
 // A layout that is always sent empty: a zero-byte file and "Arquivo sem Registros".
 void escreverLayoutVazio(GeradorArquivos &gerador, const QString &nome, const QString &assunto);
 
+// A layout of the opening package only: true in the opening package; in any other, the layout
+// writes no file and no row (Pular_Arquivo) and the answer is false.
+bool enviadoNaAbertura(GeradorArquivos &gerador, const QString &nome);
+
 // The fields of a layout bound to a dataset (columns resolved once), building the line of the
 // record the dataset stands on. escreverLayout uses it; so can a writer whose loop differs.
 class FormatoLinha {

@@ -29,3 +29,8 @@ QString entidadeDaExecucao(const ValoresExecucao &v, const QString &aliasEmpresa
 {
     return aliasEmpresa + QStringLiteral(".CODAUDESP = ") + sqlTexto(v.IDPESSOA);
 }
+
+QString escopoDoEmpenho(const QString &desdis)
+{
+    return QStringLiteral(" AND (%1.EXTRA = 'N' OR (%1.EXTRA = 'S' AND %1.BALCO STARTING WITH '3211'))").arg(desdis);
+}

@@ -14,5 +14,9 @@ QString dataNoMes(const ValoresExecucao &v, const QString &coluna);
 QString dataNoPeriodo(const ValoresExecucao &v, const QString &coluna);
 // " AND EXTRACT(YEAR FROM A.DATAE_PAT) < '2014'": before the fiscal year.
 QString anoAnterior(const ValoresExecucao &v, const QString &coluna);
+// " AND (B.EXTRA = 'N' OR (B.EXTRA = 'S' AND B.BALCO STARTING WITH '3211'))": the allocations
+// (DESDIS with alias `desdis`) whose commitments the commitment layouts send: those of the
+// budget and the extra-budgetary ones of earlier years' commitments (account 3211).
+QString escopoDoEmpenho(const QString &desdis);
 // "T.CODAUDESP = '1001'"
 QString entidadeDaExecucao(const ValoresExecucao &v, const QString &aliasEmpresa = QStringLiteral("T"));

@@ -50,12 +50,4 @@ QString responsavel()
     return QStringLiteral("'2' AS TIPORESP, ") + semPontuacao(QStringLiteral("C.CPF")) + QStringLiteral(" AS CPFRESP");
 }
 
-bool enviadoNaAbertura(GeradorArquivos &g, const QString &nome)
-{
-    if (g.valores.pacote == PacoteMensal::AberturaExercicio)
-        return true;
-    g.Pular_Arquivo(nome);
-    return false;
-}
-
 } // namespace obras

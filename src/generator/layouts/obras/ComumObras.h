@@ -1,7 +1,8 @@
 #pragma once
 // What the public works layouts share, written once: the subject label, the works of the run's
 // entity and month, the three fields that open most lines (the entity, the work's sequence code
-// and its year), the technical responsible and the rule of the layouts of the opening package.
+// and its year), the technical responsible.
+// (The layouts of the earlier works are sent in the opening package only: enviadoNaAbertura.)
 #include "generator/Layout.h"
 
 #include <QString>
@@ -31,9 +32,5 @@ std::vector<CampoLayout> camposObra(const ValoresExecucao &v);
 QString juncaoResponsavel(bool obrigatorio);
 // "'2' AS TIPORESP, <the responsible's CPF without punctuation> AS CPFRESP"
 QString responsavel();
-
-// The layouts of the earlier works are sent in the opening package only: elsewhere they write no
-// file at all. True when the run's package sends the layout `nome`.
-bool enviadoNaAbertura(GeradorArquivos &g, const QString &nome);
 
 } // namespace obras

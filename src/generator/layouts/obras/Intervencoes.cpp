@@ -24,7 +24,7 @@ QString sqlEmpenhoXIntervencao(const ValoresExecucao &v)
         + deObras(v, QStringLiteral("INNER JOIN DESPES A ON A.CODOBRA = D.SEQUENCIAL\r\n"
                                     "INNER JOIN DESDIS B ON B.FICHA = A.FICHA\r\n"))
         + QStringLiteral(" AND A.ELEMENTO = '51' AND A.VADEM > 0")
-        + QStringLiteral(" AND (B.EXTRA = 'N' OR (B.EXTRA = 'S' AND B.BALCO STARTING WITH '3211'))")
+        + escopoDoEmpenho(QStringLiteral("B"))
         + dataNoMes(v, QStringLiteral("A.DATAE")) + QStringLiteral("\r\nORDER BY 2, 1");
 }
 
