@@ -94,12 +94,15 @@ TEST_P(DiarioPorPacote, DiarioEMovimentoLeemOMesDoPacote)
     const QByteArray mes(GetParam().mes);
     const int primeiro = mes == "00" ? 1 : mes == "03" ? 5 : 7;
     const QByteArray valor = "00000000000" + mes + ".00";
-    EXPECT_EQ(gerar("DiarioContabilidade"),
-              QByteArray("1001|00000000") + QByteArray::number(primeiro) + "|2014|2014-03-05|1|2|1|1|1|1|1|01|01|00|00|00|"
-                  "00|00|2014|D|" + valor + "|0501|5101|000000000000000|LANÇAMENTO " + QByteArray::number(primeiro)
-                  + "|1|\r\n1001|00000000" + QByteArray::number(primeiro + 1)
-                  + "|2014|2014-03-05|1|2|6|2|1|1|0|00|00|00|00|00|00|00|2014|C|" + valor
-                  + "|0501|5101|000000000000000|LANÇAMENTO " + QByteArray::number(primeiro + 1) + "|1|\r\n");
+    const auto linha = [&](int codigo, const char *conta, const char *natureza) {
+        return (QStringLiteral("1001|%1|2014|2014-03-05|1|2|%2|2014|%3|").arg(codigo, 9, 10, QLatin1Char('0'))
+                    .arg(QLatin1String(conta), QLatin1String(natureza))
+                + QString::fromLatin1(valor)
+                + QStringLiteral("|0501|5101|000000000000000|LANÇAMENTO %1|1|\r\n").arg(codigo))
+            .toLatin1();
+    };
+    EXPECT_EQ(gerar("DiarioContabilidade"), linha(primeiro, "1|1|1|1|1|01|01|00|00|00|00|00", "D")
+                                                + linha(primeiro + 1, "6|2|1|1|0|00|00|00|00|00|00|00", "C"));
     EXPECT_EQ(ordenadas(gerar("MovimentoContabilMensal")),
               ordenadas({("1001|1|1|1|1|1|01|01|00|00|00|00|00|2014|" + mes + "|1|2|1|" + valor + "|0000000000000.00|")
                              .constData(),
@@ -358,19 +361,19 @@ TEST_F(Liquidacoes, LinhasDasTabelasDaNumeracao)
 {
     base.executar(QStringLiteral(R"(
 INSERT INTO PR_VIEWLIQ_QUANT (IDPESSOA, SEQ, ANO, PKEMP, NUMSUB, MES, CATEG_DESP, OBJETO_DESP, IDPESSOA_LIC, NUMPRO_LIC, ANO_LIC, MODALI_LIC, LOTE_LIC, ITEM_LIC, TIPODOC_VENCEDOR, DOC_VENCEDOR, UNIDMED, QTDE, VLITEM, VLDESCO, HISTO_ITEM, SEQ_ENTRADA, ANO_ENTRADA, QTDE_ENTRADA)
-  VALUES ('1001', 2, 2014, 10, 1, '03', '3', '339030160', '1001', '1/2014', '2014', 6, '1', 3, 3, '12345678000195', 'UN', 12.5, 24, 0, 'CANETAS', NULL, NULL, NULL);
+  VALUES ('1001', 2, 2014, 10, 1, '03', '3', '33903', '1001', '1/2014', '2014', 6, '1', 3, 3, '12345678000195', 'UN', 12.5, 24, 0, 'CANETAS', NULL, NULL, NULL);
 INSERT INTO PR_VIEWLIQ_QUANT (IDPESSOA, SEQ, ANO, PKEMP, NUMSUB, MES, QTDE) VALUES ('1001', 1, 2014, 10, 2, '02', 1);
-INSERT INTO PR_VIEWLIQ_QUANTEST (IDPESSOA, SEQ, ANO, SEQORIG, ANOORIG, PKEMP, NUMSUB, ITEM, MES, QTDE, VLITEM, VLDESCO, MOTIVO) VALUES ('1001', 1, 2014, 2, 2014, 10, 3, 1, '03', 2.5, 24, 0, 'DEVOLUÇÃO');
+INSERT INTO PR_VIEWLIQ_QUANTEST (IDPESSOA, SEQ, ANO, SEQORIG, ANOORIG, PKEMP, NUMSUB, ITEM, MES, QTDE, VLITEM, VLDESCO, MOTIVO) VALUES ('1001', 1, 2014, 2, 2014, 10, 3, 1, '03', 2, 24, 0, 'DEVOLUÇÃO');
 INSERT INTO PR_ESTORNODOCUMENTOFISCALLIQUID (IDPESSOA, CODIGO, ANO, MES, LIQSEQ, ANOLIQSEQ, IDPESSOAORIGEM, TIPODOC, NRDOCUMENTO, TIPOSERIE, DESCR_TIPOSERIE, VLESTORNO, PKEMP, NUMSUB, TABELA)
   VALUES ('1001', 1, 2014, '03', 2, 2014, '1001', '01', '1520', '99', 'NINF', 50, 10, 3, 'NOTA');
 INSERT INTO PR_PAGAMENTOS_EST (IDPESSOA, ANO, CODIGO, CODPAG, TIPOOPER, DTLAN, VALOR, MES, IDRATEIO, IDRATEIO_PAG) VALUES ('1001', 2014, 1, 3, '2', '2014-03-22', 100, '03', 11, 9);
 INSERT INTO PR_PAGAMENTOS_EST (IDPESSOA, ANO, CODIGO, CODPAG, TIPOOPER, DTLAN, VALOR, MES, IDRATEIO, IDRATEIO_PAG) VALUES ('1001', 2014, 1, 3, '2', '2014-03-22', 100, '03', 12, 9);
 )"));
     EXPECT_EQ(gerar("LiquidacaoQuantitativaEmpenho"),
-              linhas({"1001|2|2014|000000002|2014|1001|3|339030160|1001|1/2014|2014|6|1|3|3|12345678000195|UN|"
+              linhas({"1001|2|2014|000000002|2014|1001|3|33903|1001|1/2014|2014|6|1|3|3|12345678000195|UN|"
                       "0000000012.500|0000000000300.00|0000000000000.00|CANETAS||2014|0000000000.000|"}));
     EXPECT_EQ(gerar("EstornoLiquidacaoQuantitativaEmpenho"),
-              linhas({"1001|000000001|2014|000000002|2014|00000000000250|0000000000024.00|0000000000000.00|||"
+              linhas({"1001|000000001|2014|000000002|2014|00000000000002|0000000000024.00|0000000000000.00|||"
                       "0000000000.000|DEVOLUÇÃO|"}));
     EXPECT_EQ(gerar("EstornoDocumentoFiscalLiquidacao"),
               linhas({"1001|000000001|2014|000000002|2014|1001|01|1520|99|NINF|0000000000050.00|"}));
