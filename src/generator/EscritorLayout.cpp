@@ -106,6 +106,9 @@ bool verificarMes(GeradorArquivos &g, const Layout &l, bool &erro)
 
 void abrirConsulta(GeradorArquivos &g, const Layout &l, ConsultaDM &cds)
 {
+    // Closed first: the index names fields of this query, which the previous one on the same
+    // dataset may not have.
+    cds.fechar();
     cds.definirIndice(l.indice);
     cds.abrir(l.montarSql ? l.montarSql(g.valores) : l.sql);
     g.mostrarProgresso(cds.vazio() ? 1 : cds.quantidadeRegistros());

@@ -390,12 +390,36 @@ INSERT INTO PR_PAGAMENTOS (CODIGO, ANO, TIPOOPER, IDPESSOA, SEQLIQ, ANOLIQ, IDPE
 INSERT INTO PR_PAGAMENTOS (CODIGO, ANO, TIPOOPER, IDPESSOA, SEQLIQ, ANOLIQ, IDPESSOALIQ, DTLAN, VALOR, MES) VALUES (4, 2014, '1', '1001', 1, 2014, '1001', '2014-02-21', 5.00, '02');
 INSERT INTO PR_PAGAMENTOS (CODIGO, ANO, TIPOOPER, IDPESSOA, SEQLIQ, ANOLIQ, IDPESSOALIQ, DTLAN, VALOR, MES) VALUES (5, 2014, '1', '1002', 1, 2014, '1002', '2014-03-21', 5.00, '03');
 )"));
+    // After a layout whose query has no CODIGO on the same dataset.
+    EXPECT_EQ(gerar("EstornoLiquidacaoQuantitativaEmpenho"), QByteArray());
     EXPECT_EQ(gerar("Pagamento"),
               linhas({
                   "1001|000000001|2014|2|000000006|2014|1001|2014-03-18|0000000000655.00|0000000014|2014|3|12345678000195|",
                   "1001|000000002|2014|3|000000007|2014|1001|2014-03-20|0000000000010.00|||3|12345678000195|",
                   "1001|000000003|2014|1|000000008|2014|1001|2014-03-21|0000000000005.00|0000000016|2014|2|32165498791|",
               }));
+}
+
+// ---------------------------------------------------------------- the demo municipality
+
+using ContabeisDaDemonstracao = LayoutsDaDemonstracao;
+
+// The layouts that read the accounting product's own tables write lines for the demo's March
+// (and its opening package); those that read the rows of the numbering need the sequence
+// update first, which the demo script runs.
+TEST_F(ContabeisDaDemonstracao, MarcoEAberturaEscrevemLinhas)
+{
+    gerador.iniciarMarcas([](const QString &) { return true; });
+    for (const char *layout : {"PlanoContabil", "RealizacaoMensalReceitaFonte", "EstornoRealizacaoMensalReceitaFonte",
+                               "EmpenhoXLicitacao", "EstornoEmpenho", "Liquidacao", "DocumentoFiscalLiquidacao",
+                               "EstornoLiquidacao"})
+        EXPECT_GT(gerar(QString::fromLatin1(layout)).size(), 0) << layout;
+    gerador.desfazerMarcas();
+    gerador.valores.pacote = PacoteMensal::AberturaExercicio;
+    gerador.valores.mes = QStringLiteral("'01'");
+    EXPECT_EQ(gerar(QStringLiteral("SaldoExercicioAnteriorContaDeposito")),
+              linhas({"1001|1|2014|00000|2013|2|1|8|8|1|01|01|00|00|00|00|00|2014|3|12345678000195|0000000001200.00|"}));
+    EXPECT_GT(gerar(QStringLiteral("SaldoExercicioAnteriorRealizavel")).size(), 0);
 }
 
 } // namespace
