@@ -67,7 +67,8 @@ const QString tipoDocumentoDaLiquidacao = QStringLiteral(
     "  ELSE '25' END");
 
 // The invoices of the month's liquidations, their other fiscal documents, and the liquidations
-// that have neither (sent with their commitment's number, series type 99 and no series).
+// that have neither (sent with their commitment's number, series type 99 and no series). In
+// liquidation order, so a rerun writes the same file.
 QString sqlDocumentoFiscal(const ValoresExecucao &v)
 {
     const auto comDocumento = [&](const QString &juncao) {
@@ -93,7 +94,8 @@ QString sqlDocumentoFiscal(const ValoresExecucao &v)
         + QStringLiteral(" AND D.VADEM > 0\r\n"
                          "AND NOT EXISTS (SELECT 1 FROM NOTA N WHERE N.PKEMP = D.PKEMP AND N.NUMSUB = D.NUMSUB)\r\n"
                          "AND NOT EXISTS (SELECT 1 FROM VIEWLIQ_DOCFISCAL F WHERE F.PKEMP = D.PKEMP AND "
-                         "F.NUMSUB = D.NUMSUB AND F.TIPODOC <> 1)");
+                         "F.NUMSUB = D.NUMSUB AND F.TIPODOC <> 1)\r\n"
+                         "ORDER BY 2, 1, 5, 6");
 }
 
 // ---------------------------------------------------------------- items and reversals
