@@ -111,6 +111,8 @@ QString textoResultado(const ResultadoMembro &r)
     }
     if (r.numeracao.registros == 0)
         return QStringLiteral("nenhum registro no mês");
+    if (r.numeracao.primeiro == 0)
+        return QStringLiteral("%1 registro(s)").arg(r.numeracao.registros);
     return QStringLiteral("%1 registro(s), números %2 a %3")
         .arg(r.numeracao.registros)
         .arg(r.numeracao.primeiro)

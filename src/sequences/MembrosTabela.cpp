@@ -5,6 +5,7 @@
 #include "data/firebird/ConexaoFirebird.h"
 #include "sequences/MembrosArrecadacao.h"
 #include "sequences/MembrosContabilidade.h"
+#include "sequences/MembrosPlanejamento.h"
 #include "sequences/MembrosTesouraria.h"
 
 #include <QDate>
@@ -31,8 +32,12 @@ Valor valorDaExecucao(const ExecucaoSequencias &e, const QString &nome)
         return QDate(e.ano(), e.mes(), 1);
     if (nome == QLatin1String("FIM"))
         return QDate(e.ano(), e.mes(), 1).addMonths(1);
+    if (nome == QLatin1String("JANEIRO"))
+        return QDate(e.ano(), 1, 1);
     throw Erro(QStringLiteral("Valor desconhecido na descrição de uma sequência: :") + nome);
 }
+
+bool numera(const DefinicaoTabela &d) { return !d.colunaNumero.isEmpty(); }
 
 bool soOrdena(const QString &campo) { return campo.startsWith(QLatin1String("ORD_"), Qt::CaseInsensitive); }
 
@@ -40,7 +45,9 @@ bool soOrdena(const QString &campo) { return campo.startsWith(QLatin1String("ORD
 // selection's own field names, and the indexes of those fields.
 QString insercao(const DefinicaoTabela &d, const ClientDataSet &cds, std::vector<int> &campos)
 {
-    QStringList colunas{d.colunaNumero};
+    QStringList colunas;
+    if (numera(d))
+        colunas << d.colunaNumero;
     for (int i = 0; i < cds.quantidadeCampos(); ++i) {
         const QString nome = cds.definicao(i).nome;
         if (soOrdena(nome))
@@ -125,6 +132,8 @@ const std::vector<DefinicaoTabela> &definicoesTabela()
             todas.push_back(std::move(d));
         for (DefinicaoTabela &d : definicoesContabilidade())
             todas.push_back(std::move(d));
+        for (DefinicaoTabela &d : definicoesPlanejamento())
+            todas.push_back(std::move(d));
         return todas;
     }();
     return definicoes;
@@ -159,7 +168,7 @@ Numeracao executarMembroTabela(ExecucaoSequencias &execucao, const DefinicaoTabe
     if (!precondicoesAtendidas(execucao, d))
         return {};
     apagarReconstruidas(execucao, d);
-    const int inicio = numeroInicial(execucao, d.chave, [&] { return maiorAnterior(execucao, d); });
+    const int inicio = numera(d) ? numeroInicial(execucao, d.chave, [&] { return maiorAnterior(execucao, d); }) : 0;
     if (!d.memoNome.isEmpty())
         execucao.SQL_MEMO(d.selecao, d.memoNome, d.memoNota);
     const ConsultaMembro c = comValoresDaExecucao(execucao, d.selecao);
@@ -167,5 +176,7 @@ Numeracao executarMembroTabela(ExecucaoSequencias &execucao, const DefinicaoTabe
     cds.definirIndice(d.ordem);
     std::vector<int> campos;
     const QString insere = insercao(d, cds, campos);
+    if (!numera(d))
+        return gravarMes(execucao, d.rotulo, insere, linhas(cds, campos));
     return numerarMes(execucao, d.rotulo, {insere}, linhas(cds, campos), inicio, d.chave);
 }

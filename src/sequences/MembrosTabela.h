@@ -16,7 +16,7 @@
 // court code), :TIPO (the entity's type), :ANO (the exercise, a number), :MES (the month, "01" to "12"),
 // :MESNUM (the month as a number), :MESNUMERACAO
 // (the month the rows are recorded under, see ExecucaoSequencias::MES_NUMERACAO), :INICIO and :FIM
-// (the first day of the month and of the next one). They become parameters of the statement.
+// (the first day of the month and of the next one), :JANEIRO (the first day of the exercise). They become parameters of the statement.
 #include "sequences/ExecucaoSequencias.h"
 #include "sequences/PassosMembro.h"
 
@@ -38,7 +38,8 @@ struct DefinicaoTabela {
     QString memoNota{};
 
     QString tabela{};          // "PR_MOVIMENTODIARIOBANCO"
-    QString colunaNumero{};    // the column that holds the number, "CODIGO"
+    QString colunaNumero{};    // the column that holds the number, "CODIGO"; empty for a member that
+                               // numbers nothing and only records its rows (the plan's movements)
     QString reconstruidas{};   // condition of the rows the run rebuilds
     QString anteriores{};      // condition of the rows of the earlier months of the year
     std::vector<Precondicao> precondicoes{};

@@ -86,9 +86,13 @@ int numeroInicial(ExecucaoSequencias &execucao, const QString &chave, const std:
     return maiorAnterior() + 1;
 }
 
-Numeracao numerarMes(ExecucaoSequencias &execucao, const QString &rotulo, const QStringList &atualizacoes,
-                     const std::vector<RegistroParaNumerar> &registros, int inicio, const QString &chave,
-                     const QString &titulo)
+namespace {
+
+// Writes the month's records in order, in one transaction (see above): numbered from `inicio`
+// (the number before each record's values) when `numera`, else with the record's values alone.
+Numeracao escreverMes(ExecucaoSequencias &execucao, const QString &rotulo, const QStringList &atualizacoes,
+                      const std::vector<RegistroParaNumerar> &registros, bool numera, int inicio,
+                      const QString &chave, const QString &titulo)
 {
     Aguarde aguarde(titulo.isEmpty() ? tituloAguarde : titulo, rotulo, int(registros.size()));
     ConexaoFirebird &conexao = execucao.conexao();
@@ -98,19 +102,36 @@ Numeracao numerarMes(ExecucaoSequencias &execucao, const QString &rotulo, const 
         propria.emplace(conexao);
     const auto comandos = prepararAtualizacoes(conexao, atualizacoes);
     Valores parametros;
-    int numero = inicio;
+    int escritos = 0;
     for (const RegistroParaNumerar &registro : registros) {
-        parametros.assign(1, Valor(numero++));
+        parametros.clear();
+        if (numera)
+            parametros.emplace_back(inicio + escritos);
         parametros.insert(parametros.end(), registro.chave.begin(), registro.chave.end());
         comandos[size_t(registro.atualizacao)]->executar(parametros);
         aguarde.avancar();
-        if ((numero - inicio) % registrosEntreEventos == 0)
+        if (++escritos % registrosEntreEventos == 0)
             interacao().processarMensagensPendentes();
     }
     const Numeracao feita{int(registros.size()), inicio};
-    if (feita.registros > 0 && !chave.isEmpty())
+    if (feita.registros > 0 && numera && !chave.isEmpty())
         SEQ_GERENCIA(conexao, execucao.IDPESSOA, execucao.MEXER, feita.ultimo(), execucao.mesDaNumeracao(), chave);
     if (propria)
         propria->confirmar();
     return feita;
+}
+
+} // namespace
+
+Numeracao numerarMes(ExecucaoSequencias &execucao, const QString &rotulo, const QStringList &atualizacoes,
+                     const std::vector<RegistroParaNumerar> &registros, int inicio, const QString &chave,
+                     const QString &titulo)
+{
+    return escreverMes(execucao, rotulo, atualizacoes, registros, true, inicio, chave, titulo);
+}
+
+Numeracao gravarMes(ExecucaoSequencias &execucao, const QString &rotulo, const QString &insercao,
+                    const std::vector<RegistroParaNumerar> &registros)
+{
+    return escreverMes(execucao, rotulo, {insercao}, registros, false, 0, {}, {});
 }

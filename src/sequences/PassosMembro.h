@@ -58,6 +58,12 @@ Numeracao numerarMes(ExecucaoSequencias &execucao, const QString &rotulo, const 
                      const std::vector<RegistroParaNumerar> &registros, int inicio, const QString &chave,
                      const QString &titulo = {});
 
+// Writes the month's records in order with no number (members that only record the month they
+// collected a row in), in the same one transaction as numerarMes; the result counts the records
+// and gives 0 as the first number.
+Numeracao gravarMes(ExecucaoSequencias &execucao, const QString &rotulo, const QString &insercao,
+                    const std::vector<RegistroParaNumerar> &registros);
+
 // A member's query with its parameters for the run.
 struct ConsultaMembro {
     QString sql{};

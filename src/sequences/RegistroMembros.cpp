@@ -24,7 +24,7 @@ MembroSequencia coluna(const char *caixa, M modulo, const char *nome)
 }
 
 // A table member described as data (MembrosTesouraria.cpp, MembrosArrecadacao.cpp,
-// MembrosContabilidade.cpp).
+// MembrosContabilidade.cpp, MembrosPlanejamento.cpp).
 MembroSequencia tabela(const char *caixa, M modulo, const char *nome)
 {
     const DefinicaoTabela *definicao = &definicaoTabela(QString::fromLatin1(nome));
@@ -40,8 +40,8 @@ std::vector<MembroSequencia> criarRegistro()
         coluna("Liquidação", M::Contabilidade, "ATUALIZA_VIEWLIQ_ORDCRON"),
         coluna("Liquidação (Estorno)", M::Contabilidade, "ATUALIZA_VIEWLIQ_ORDCRON_AN"),
         tabela("Documento Fiscal de Liquidação (Estorno)", M::Contabilidade, "ATUALIZA_DOCUMENTOFISCAL_EST"),
-        naoConstruido("Movimento Ação", M::Planejamento, "ATUALIZA_ACAO_ORDCRON"),
-        naoConstruido("Movimento Indicador", M::Planejamento, "ATUALIZA_META_ORDCRON"),
+        tabela("Movimento Ação", M::Planejamento, "ATUALIZA_ACAO_ORDCRON"),
+        tabela("Movimento Indicador", M::Planejamento, "ATUALIZA_META_ORDCRON"),
         membro("Diário Contabilidade", M::Contabilidade, "ATUALIZA_DIARIOCONTABILIDADE", ATUALIZA_DIARIOCONTABILIDADE),
         tabela("Movimento Diário Caixa", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCAIXA"),
         tabela("Movimento Diário Conta Bancária", M::Tesouraria, "ATUALIZA_MOVIMENTODIARIOCONTABANCARIA"),
@@ -61,8 +61,8 @@ std::vector<MembroSequencia> criarRegistro()
         coluna("Autorizador Despesa", M::Outros, "ATUALIZA_AUTORIZADOR"),
         tabela("Baixa de Dívida Fundada", M::Contabilidade, "ATUALIZA_BAIXADIVIDA2014"),
         tabela("Baixa de Dívida Fundada (Estorno)", M::Contabilidade, "ATUALIZA_ESTORNOBAIXADIVIDA2014"),
-        naoConstruido("Movimento Programa", M::Planejamento, "ATUALIZA_MOVIMENTO_PROGRAMA"),
-        naoConstruido("Consumo de Combustível", M::Patrimonio, "ATUALIZA_CONSUMOCOMBUSTIVEL"),
+        tabela("Movimento Programa", M::Planejamento, "ATUALIZA_MOVIMENTO_PROGRAMA"),
+        tabela("Consumo de Combustível", M::Patrimonio, "ATUALIZA_CONSUMOCOMBUSTIVEL"),
         tabela("Diário de Arrecadação", M::Tesouraria, "ATUALIZA_DIARIOARRECADACAO"),
         tabela("Diário de Arrecadação (Estorno)", M::Tesouraria, "ATUALIZA_ESTORNODIARIOARRECADACAO"),
         naoConstruido("Conciliação", M::Tesouraria, "ATUALIZA_CONCILIACAO"),
