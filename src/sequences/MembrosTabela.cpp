@@ -4,6 +4,7 @@
 #include "data/dataset/ClientDataSet.h"
 #include "data/firebird/ConexaoFirebird.h"
 #include "sequences/MembrosArrecadacao.h"
+#include "sequences/MembrosConciliacao.h"
 #include "sequences/MembrosContabilidade.h"
 #include "sequences/MembrosPlanejamento.h"
 #include "sequences/MembrosTesouraria.h"
@@ -34,6 +35,8 @@ Valor valorDaExecucao(const ExecucaoSequencias &e, const QString &nome)
         return QDate(e.ano(), e.mes(), 1).addMonths(1);
     if (nome == QLatin1String("JANEIRO"))
         return QDate(e.ano(), 1, 1);
+    if (nome == QLatin1String("DATAFIM"))
+        return QDate(e.ano(), e.mes(), 1).addMonths(1).addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
     throw Erro(QStringLiteral("Valor desconhecido na descrição de uma sequência: :") + nome);
 }
 
@@ -133,6 +136,8 @@ const std::vector<DefinicaoTabela> &definicoesTabela()
         for (DefinicaoTabela &d : definicoesContabilidade())
             todas.push_back(std::move(d));
         for (DefinicaoTabela &d : definicoesPlanejamento())
+            todas.push_back(std::move(d));
+        for (DefinicaoTabela &d : definicoesConciliacao())
             todas.push_back(std::move(d));
         return todas;
     }();

@@ -16,7 +16,8 @@
 // court code), :TIPO (the entity's type), :ANO (the exercise, a number), :MES (the month, "01" to "12"),
 // :MESNUM (the month as a number), :MESNUMERACAO
 // (the month the rows are recorded under, see ExecucaoSequencias::MES_NUMERACAO), :INICIO and :FIM
-// (the first day of the month and of the next one), :JANEIRO (the first day of the exercise). They become parameters of the statement.
+// (the first day of the month and of the next one), :JANEIRO (the first day of the exercise),
+// :DATAFIM (the month's last day as the text 'DD.MM.YYYY'). They become parameters of the statement.
 #include "sequences/ExecucaoSequencias.h"
 #include "sequences/PassosMembro.h"
 

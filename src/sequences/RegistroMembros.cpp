@@ -14,7 +14,7 @@ MembroSequencia membro(const char *caixa, M modulo, const char *nome, FuncaoMemb
     return {QString::fromUtf8(caixa), modulo, QString::fromLatin1(nome), std::move(executar)};
 }
 
-MembroSequencia naoConstruido(const char *caixa, M modulo, const char *nome) { return membro(caixa, modulo, nome, {}); }
+[[maybe_unused]] MembroSequencia naoConstruido(const char *caixa, M modulo, const char *nome) { return membro(caixa, modulo, nome, {}); }
 
 // A member described as data in MembrosColuna.cpp.
 MembroSequencia coluna(const char *caixa, M modulo, const char *nome)
@@ -65,7 +65,7 @@ std::vector<MembroSequencia> criarRegistro()
         tabela("Consumo de Combustível", M::Patrimonio, "ATUALIZA_CONSUMOCOMBUSTIVEL"),
         tabela("Diário de Arrecadação", M::Tesouraria, "ATUALIZA_DIARIOARRECADACAO"),
         tabela("Diário de Arrecadação (Estorno)", M::Tesouraria, "ATUALIZA_ESTORNODIARIOARRECADACAO"),
-        naoConstruido("Conciliação", M::Tesouraria, "ATUALIZA_CONCILIACAO"),
+        tabela("Conciliação", M::Tesouraria, "ATUALIZA_CONCILIACAO"),
         // Counts as a choice but starts nothing: reversals travel inside "Transferência Financeira".
         membro("Transferência Financeira (Estorno)", M::Tesouraria, "", {}),
     };

@@ -2,6 +2,7 @@
 // start of a month, the continuation from month to month through the store of last numbers,
 // re-running a month, the gap and lock stops, and a failure in the middle of a month.
 #include "BaseSequencias.h"
+#include "sequences/RegistroMembros.h"
 
 namespace {
 
@@ -332,16 +333,12 @@ TEST_F(SequenciasNumeracao, MembrosCorremNaOrdemFixaQualquerQueSejaAOrdemDaEscol
     EXPECT_EQ(gravada.aguardes[1].aviso, "Intervenção.");
 }
 
-TEST_F(SequenciasNumeracao, MembroAindaNaoConstruidoAvisaEOsOutrosSeguem)
+TEST_F(SequenciasNumeracao, TodosOsMembrosEstaoDisponiveisEOAvisoDoIndisponivelNomeiaACaixa)
 {
-    liquidacao(1, 1, "2014-01-10");
-
-    const ResultadoAtualizacao r = atualizar("01", {"ATUALIZA_CONCILIACAO", liquidacaoMembro});
-
-    EXPECT_TRUE(r.sucesso());
-    EXPECT_EQ(numerosLiquidacao(), QStringList({"1/1=1"}));
-    EXPECT_EQ(gravada.textos(),
-              QStringList({"Conciliação: atualização ainda não disponível nesta versão do programa.", sucesso}));
+    for (const MembroSequencia &m : membrosSequencia())
+        EXPECT_TRUE(m.disponivel() || m.nome.isEmpty()) << m.nome.toStdString();
+    EXPECT_EQ(textoMembroIndisponivel("Conciliação"),
+              "Conciliação: atualização ainda não disponível nesta versão do programa.");
 }
 
 struct CasoFimAntecipado {

@@ -49,7 +49,7 @@ TEST_F(SequenciasTela, AbreComAsEntidadesATravaEAsCaixasDosMembros)
     EXPECT_FALSE(janela->PageControl->isTabVisible(1));
     EXPECT_FALSE(janela->BtnMovPPA->isVisible());
     EXPECT_TRUE(janela->caixa("ATUALIZA_VIEWLIQ_ORDCRON")->isEnabled());
-    EXPECT_FALSE(janela->caixa("ATUALIZA_CONCILIACAO")->isEnabled());
+    EXPECT_TRUE(janela->caixa("ATUALIZA_CONCILIACAO")->isEnabled());
     EXPECT_EQ(janela->caixa("")->text(), "Transferência Financeira (Estorno)");
     EXPECT_TRUE(paginas.isEmpty());
     EXPECT_TRUE(gravada.gravadas.isEmpty());
@@ -99,7 +99,7 @@ TEST_F(SequenciasTela, TodosMarcaEDesmarcaAsCaixasDisponiveis)
     EXPECT_TRUE(janela->caixa("ATUALIZA_VIEWLIQ_ORDCRON")->isChecked());
     EXPECT_TRUE(janela->caixa("ATUALIZA_AUTORIZADOR")->isChecked());
     EXPECT_TRUE(janela->caixa("")->isChecked());
-    EXPECT_FALSE(janela->caixa("ATUALIZA_CONCILIACAO")->isChecked());
+    EXPECT_TRUE(janela->caixa("ATUALIZA_CONCILIACAO")->isChecked());
 
     janela->chkTodos->click();
     EXPECT_FALSE(janela->caixa("ATUALIZA_VIEWLIQ_ORDCRON")->isChecked());
