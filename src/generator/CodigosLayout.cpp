@@ -19,10 +19,10 @@ const std::vector<Parte> partesReceita = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {6, 2}
 const QString indiceLeiAto = QStringLiteral("VORN_CODIGO;TB;EXCLUIDO_SIMAM;ANOINICIAL");
 
 // The piece formatted as its field: a code shorter than the piece gives what is there (zeros
-// after Ret).
-QString formatarParte(const QString &codigo, const Parte &p)
+// after Ret "N", nothing after Ret "S").
+QString formatarParte(const QString &codigo, const Parte &p, TipoRet tipo = TipoRet::N)
 {
-    return Ret(TipoRet::N, codigo.mid(p.inicio - 1, p.tamanho), p.tamanho);
+    return Ret(tipo, codigo.mid(p.inicio - 1, p.tamanho), p.tamanho);
 }
 
 QStringList formatarPartes(const QString &codigo, const std::vector<Parte> &partes)
@@ -35,12 +35,13 @@ QStringList formatarPartes(const QString &codigo, const std::vector<Parte> &part
 }
 
 // One field per piece, each reading the column; the text is already formatted ("as read").
-std::vector<CampoLayout> camposDasPartes(const QString &coluna, const std::vector<Parte> &partes)
+std::vector<CampoLayout> camposDasPartes(const QString &coluna, const std::vector<Parte> &partes,
+                                         TipoRet tipo = TipoRet::N)
 {
     std::vector<CampoLayout> campos;
     for (const Parte &p : partes) {
         campos.push_back(comoLido(calculado(
-            {coluna}, [p](const EntradasCampo &e) { return formatarParte(e[0], p); }, "N", p.tamanho)));
+            {coluna}, [p, tipo](const EntradasCampo &e) { return formatarParte(e[0], p, tipo); }, "N", p.tamanho)));
     }
     return campos;
 }
@@ -88,6 +89,11 @@ QStringList camposDaConta(const QString &conta)
 std::vector<CampoLayout> camposConta(const QString &coluna)
 {
     return camposDasPartes(coluna, partesConta);
+}
+
+std::vector<CampoLayout> camposContaTexto(const QString &coluna)
+{
+    return camposDasPartes(coluna, partesConta, TipoRet::S);
 }
 
 QStringList camposDoCodigoReceita(const QString &codigo)

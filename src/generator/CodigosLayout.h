@@ -32,6 +32,9 @@ CampoLayout campoCodigoLeiAtoDaColuna(const QString &colunaCodigo, const QString
 // The twelve fields of an account, each formatted "N" with its width.
 QStringList camposDaConta(const QString &conta);
 std::vector<CampoLayout> camposConta(const QString &coluna);
+// The same pieces formatted "S": as they are, and empty where the account has no digits (a
+// movement without a counterpart account).
+std::vector<CampoLayout> camposContaTexto(const QString &coluna);
 
 // The eight fields of a revenue code, each formatted "N" with its width.
 QStringList camposDoCodigoReceita(const QString &codigo);

@@ -1,11 +1,12 @@
 // GERA_TRIBUTARIO: the layouts of the subject "Tributário", in run order.
 #include "generator/execucao/RotinasAssunto.h"
+#include "generator/layouts/tesouraria/LayoutsTesouraria.h"
 
 const RotinaAssunto &GERA_TRIBUTARIO()
 {
     static const RotinaAssunto rotina{QStringLiteral("GERA_TRIBUTARIO"), QStringLiteral("TRB"), QStringLiteral("Tributário"), {
-        pendente("DiarioArrecadacao"),
-        pendente("EstornoDiarioArrecadacao"),
+        escritor("DiarioArrecadacao", DiarioArrecadacao),
+        escritor("EstornoDiarioArrecadacao", EstornoDiarioArrecadacao),
     }};
     return rotina;
 }
