@@ -89,7 +89,8 @@ TEST_F(LayoutsTesouraria, ContaBancariaVerificaOCadastroAntesMesmoSemContasAEnvi
                                  "Código do IBGE não informado no cadastro de Agência.",
                                  "UF não informado no cadastro de Agência.",
                              }));
-    EXPECT_EQ(ultimaLinha().figura, FiguraArquivo::ComErros);
+    EXPECT_TRUE(gerador.ExisteErro);  // closed as having errors, though without records
+    EXPECT_EQ(ultimaLinha().figura, FiguraArquivo::SemRegistros);
 }
 
 TEST_F(LayoutsTesouraria, ContaBancariaEnviadaUmaVezSoQuandoAExecucaoTermina)
@@ -267,6 +268,8 @@ INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO_TCE) VALUES (1, 1, 'N', '331900
 INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO_TCE) VALUES (2, 1, 'S', '218810101');
 INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM) VALUES (1, 1, 1, 1, '2014-03-01', 700);
 INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM) VALUES (2, 2, 2, 1, '2014-03-01', 40);
+INSERT INTO ORDPAG (ORDPG, EMPRESA, DTPAG, VALOR) VALUES (31, 1, '2014-03-20', 700);
+INSERT INTO ORDPAG (ORDPG, EMPRESA, DTPAG, VALOR) VALUES (32, 1, '2014-03-20', 40);
 INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (31, 1, 1);
 INSERT INTO SUBORD (ORDPG, PKEMP, NUMSUB) VALUES (32, 2, 1);
 INSERT INTO CHEQORD (CHEQORD, ORDPG, CHEQN, CODIF, TIPODOCFINAN, DESFOR_BANCO, DESFOR_AGENCIA, DESFOR_CONTA) VALUES (1, 31, '000101', 1, 1, '001', '3101-5', '7788-1');
@@ -327,7 +330,11 @@ TEST_F(DocumentosTesouraria, RegularizacaoComOsDocumentosDeCadaMovimento)
                   "1001|000000005|2014|0000000005|2014|01|DESCON|2014-03-20||||||||||||||||3|12345678000195||"
                   "2014-03-20|",
               }));
-    EXPECT_EQ(registradas(), std::vector<std::string>{"Tipo de Documento Financeiro deve ser 13 - Crédito/Depósito Recebido."});
+    // The transfer between bank accounts has a type the court's table lacks, and not 13.
+    EXPECT_EQ(registradas(), (std::vector<std::string>{
+                                 "Tipo de Documento Financeiro inexistente na tabela padrão do TCE.",
+                                 "Tipo de Documento Financeiro deve ser 13 - Crédito/Depósito Recebido.",
+                             }));
 }
 
 TEST_F(LayoutsTesouraria, ConciliacaoBancariaComCamposVaziosQuandoAusentes)
