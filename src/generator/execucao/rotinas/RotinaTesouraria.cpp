@@ -21,7 +21,7 @@ const RotinaAssunto &GERA_TESOURARIA()
         escritor("EstornoMovimentoDiarioCaixa", EstornoMovimentoDiarioCaixa),
         escritor("CompensacaoMovimento", CompensacaoMovimento),
         // Waits for the reconciliation items of the chronological update (VARQUEL_CONCILIACAO).
-        pendente("ConciliacaoBancaria"),
+        escritor("ConciliacaoBancaria", ConciliacaoBancaria2014),
         escritor("RegularizacaoMovimentoDiarioContaBancaria", RegularizacaoMovimentoDiarioContaBancaria),
     }};
     return rotina;
