@@ -6,6 +6,7 @@
 #include "data/firebird/ErroFirebird.h"
 #include "data/format/Funcoes.h"
 #include "data/modulo/TDM.h"
+#include "registries/comum/GravacaoCadastro.h"
 
 #include <utility>
 
@@ -82,25 +83,8 @@ bool podeExcluirPessoa(const QString &enviado, const Valor &dtenvio)
 
 bool gravarRegistro(ClientDataSet &cds, bool avisarSucesso)
 {
-    TDM &dm = DM();
-    OpcoesAplicacao opcoes;
-    opcoes.tabela = QStringLiteral("PR_PESSOAAM");
-    opcoes.camposChave = QStringLiteral("TIPODOC;DOC");
-    opcoes.aoFalhar = [](const ErroFirebird &e) { Tratar_Erro(e.mensagem()); };
-    dm.TD.iniciar();
-    int falhas = 0;
-    try {
-        falhas = cds.aplicarAlteracoes(dm.Conexao, opcoes);
-    } catch (...) {
-        dm.TD.desfazer();
-        throw;
-    }
-    if (falhas != 0) {
-        dm.TD.desfazer();
-        interacao().mensagem(QStringLiteral("Erro"), QStringLiteral("Erro ao Gravar o Registro!"), Icone::Erro);
+    if (!gravarNoTD(cds, QStringLiteral("PR_PESSOAAM"), QStringLiteral("TIPODOC;DOC")))
         return false;
-    }
-    dm.TD.confirmar();
     if (avisarSucesso)
         interacao().mensagem(QString(), QStringLiteral("Salvo com sucesso!"), Icone::Informacao);
     return true;

@@ -4,6 +4,7 @@
 #include "core/screens/ErroPadrao.h"
 #include "data/modulo/TDM.h"
 #include "registries/pessoas/CadastroPessoas.h"
+#include "registries/screens/ControlesCadastro.h"
 #include "registries/screens/PaginaImportacaoPessoas.h"
 #include "registries/screens/TFrmLocPessoaAM.h"
 
@@ -388,20 +389,11 @@ void TFrmPessoaAM::posicionar(int tipodoc, const QString &doc)
         mostrarRegistro();
 }
 
-// Enter and Down go to the next data-entry control, Up to the previous one.
 bool TFrmPessoaAM::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        const bool combo = qobject_cast<QComboBox *>(objeto) != nullptr;
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || (!combo && tecla == Qt::Key_Down)) {
-            focusNextChild();
-            return true;
-        }
-        if (!combo && tecla == Qt::Key_Up) {
-            focusPreviousChild();
-            return true;
-        }
+    switch (movimentoDeFoco(objeto, evento)) {
+    case MovimentoFoco::Proximo: focusNextChild(); return true;
+    case MovimentoFoco::Anterior: focusPreviousChild(); return true;
+    default: return QWidget::eventFilter(objeto, evento);
     }
-    return QWidget::eventFilter(objeto, evento);
 }
