@@ -129,11 +129,19 @@ void TFrmLeiAto::FormShow()
 {
     m_grade.abrir();
     if (m_grade.linhas() == 0) {
-        LeiAto_Atualiza(DM().Conexao, leidiarias::caminho());
+        atualizarRegistro();
         m_grade.abrir();
     }
     ATUALIZA_COMBOS();
     mostrar();
+}
+
+// LeiAto_Atualiza; the acts it could not register are told with the reason.
+void TFrmLeiAto::atualizarRegistro()
+{
+    const ResultadoAtualizacaoLeiAto r = LeiAto_Atualiza(DM().Conexao, leidiarias::caminho());
+    if (r.concluida() && !r.recusados.empty())
+        interacao().mensagem(QStringLiteral("Aviso"), textoResultado(r).join(QLatin1Char('\r')), Icone::Aviso);
 }
 
 void TFrmLeiAto::ATUALIZA_COMBOS()
@@ -162,7 +170,7 @@ int TFrmLeiAto::linhaAtual() const
 void TFrmLeiAto::BtnAtualizarClick()
 {
     m_grade.descartar();
-    LeiAto_Atualiza(DM().Conexao, leidiarias::caminho());
+    atualizarRegistro();
     m_grade.abrir();
     ATUALIZA_COMBOS();
     BtnPesquisarClick();

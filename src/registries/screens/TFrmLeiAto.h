@@ -47,6 +47,7 @@ protected:
 private:
     QWidget *criarFiltros();
     QWidget *criarBotoes();
+    void atualizarRegistro();
     void ATUALIZA_COMBOS();
     void mostrar();
 

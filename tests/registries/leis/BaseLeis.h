@@ -86,7 +86,7 @@ protected:
 
 // The registry after the first refresh of fontesDeExemplo(): the acts numbered in the order of
 // the sources.
-inline const QStringList registroEsperado = {
+inline const QStringList leisEAtosEsperados = {
     "1|15|15|TABAUTORIZADOR|6|Portaria|62|Nomeação/Designação ou Baixa dos Secretários Municipais|2014|02/01/2014|2014|Cadastro de Autorizador de Despesa por Unidade|N|N",
     "2|1200|1200|PARAMORC|1|Lei Ordinária|3|LOA|2013|20/12/2013|2014|Cadastro de Lei do Orçamento|N|N",
     "3|5|1100|PPA_CADASTRO|1|Lei Ordinária|2|LDO|2013|01/07/2013|2014|Cadastro do PPA/LDO|N|N",

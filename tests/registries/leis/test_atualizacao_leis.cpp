@@ -23,7 +23,7 @@ TEST_F(AtualizacaoLeis, CadaFonteDaSeusAtosNaOrdemDasFontes)
     const ResultadoAtualizacaoLeiAto r = atualizar(arquivoDiarias());
 
     ASSERT_TRUE(r.concluida()) << gravada.textos().join('\n').toStdString();
-    EXPECT_EQ(registro(), registroEsperado);
+    EXPECT_EQ(registro(), leisEAtosEsperados);
     EXPECT_EQ(r.incluidos, 15);
     EXPECT_EQ(r.mantidos, 0);
     EXPECT_EQ(textoResultado(r), QStringList({"Leis e atos incluídos: 15", "Mantidos (com o mesmo código): 0",
@@ -47,7 +47,7 @@ TEST_F(AtualizacaoLeis, CodigosNuncaMudamNemVoltamAOutroAto)
     const ResultadoAtualizacaoLeiAto segunda = atualizar(arquivoDiarias());
     EXPECT_EQ(segunda.incluidos, 0);
     EXPECT_EQ(segunda.mantidos, 15);
-    QStringList esperado = registroEsperado;
+    QStringList esperado = leisEAtosEsperados;
     esperado[3].replace(QRegularExpression("N\\|N$"), "N|S");
     esperado[9].replace(QRegularExpression("N\\|N$"), "N|S");
     esperado[8].replace(QRegularExpression("N\\|N$"), "S|N");

@@ -37,7 +37,7 @@ TEST_F(LeisCli, AtualizaEImprimeAsContagensDuasVezes)
     const SaidaCli terceira = rodar({"--atualizar"});
     EXPECT_TRUE(terceira.padrao.startsWith("Leis e atos incluídos: 0\nMantidos (com o mesmo código): 16\n"))
         << terceira.padrao.toStdString();
-    QStringList esperado = registroEsperado;
+    QStringList esperado = leisEAtosEsperados;
     esperado << ("16|16|16|TABAUTORIZADOR|6|Portaria|62|Nomeação/Designação ou Baixa dos Secretários Municipais"
                        "|2014|04/01/2014|2014|Cadastro de Autorizador de Despesa por Unidade|N|N");
     EXPECT_EQ(registro(), esperado);

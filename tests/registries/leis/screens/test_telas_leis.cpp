@@ -36,7 +36,10 @@ TEST_F(TelasLeis, CadastroDeLeisEAtosGuardaAsAlteracoesAteConfirmar)
     fontesDeExemplo();
     TFrmLeiAto janela;
     janela.show();
-    EXPECT_EQ(registro(), registroEsperado);  // the empty registry was filled on opening
+    EXPECT_EQ(registro(), leisEAtosEsperados);  // the empty registry was filled on opening
+    ASSERT_EQ(gravada.gravadas.size(), 1);  // and the act left out was told
+    EXPECT_TRUE(gravada.gravadas[0].texto.endsWith("TABAUTORIZADOR 12/2014: o código do ato no cadastro de origem "
+                                                   "não é um número inteiro"));
     ASSERT_EQ(janela.grade().linhas(), 15);
 
     janela.CbTipo->setCurrentIndex(janela.CbTipo->findText("006 - Portaria"));
@@ -50,7 +53,7 @@ TEST_F(TelasLeis, CadastroDeLeisEAtosGuardaAsAlteracoesAteConfirmar)
     janela.Grade->setCurrentIndex(janela.Grade->model()->index(2, 0));
     janela.BtnExcluir->click();
     EXPECT_EQ(colunaDaGrade(janela.grade(), "CODIGO"), QStringList({"1", "9"}));
-    EXPECT_EQ(registro(), registroEsperado);
+    EXPECT_EQ(registro(), leisEAtosEsperados);
     janela.BtnCancelar->click();
     EXPECT_EQ(colunaDaGrade(janela.grade(), "CODIGO"), QStringList({"1", "9", "10"}));
 
