@@ -64,6 +64,9 @@ struct FiltroGrade {
     QString opcoesSql{};               // more choices read from the database: one column, text and value
     bool soDigitos = false;            // the field takes digits only
     int casasZero = 0;                 // a number shorter than this is written with leading zeros
+    // A masked edit ("9.9.99.99.99"): a position left blank matches any character, and the
+    // empty mask adds no condition.
+    QString mascara{};
 };
 
 // The typed texts (or chosen values) by filter name.
@@ -126,6 +129,9 @@ struct DescricaoGrade {
     QList<ConsultaGrade> consultas{};
     Gravacao gravacao = Gravacao::AoSalvar;
     bool marcarTodos = false;   // the "Marcar/Desmarcar Todos (Enviato TCE)" box over the Marca column
+    // Captions of the buttons that save and drop the changes kept in the grid.
+    QString textoGravar = QStringLiteral("&Salvar");
+    QString textoCancelar = QStringLiteral("Cancela&r");
     // The first column of a row is drawn in the alarm colour when this answers true.
     std::function<bool(const ClientDataSet &linha)> alerta{};
     QString legendaAlerta{};

@@ -70,7 +70,8 @@ void aplicarFiltros(ClientDataSet &dados, const QList<FiltroGrade> &filtros, con
     };
     std::vector<Condicao> condicoes;
     for (const FiltroGrade &f : filtros) {
-        const QString digitado = valores.value(f.nome).trimmed();
+        const QString digitado = f.mascara.isEmpty() ? valores.value(f.nome).trimmed()
+                                                     : textoDaMascara(f.mascara, valores.value(f.nome));
         if (!digitado.isEmpty())
             condicoes.push_back({f, dados.indiceCampo(f.campo), digitado});
     }
@@ -99,6 +100,27 @@ QList<OpcaoFiltro> opcoesDoFiltro(ConexaoFirebird &conexao, const FiltroGrade &f
         r.append({valor, valor});
     }
     return r;
+}
+
+QString textoDaMascara(const QString &mascara, const QString &digitado)
+{
+    QString r;
+    bool preenchido = false;
+    for (int i = 0; i < mascara.size(); ++i) {
+        const QChar m = mascara.at(i);
+        const QChar c = i < digitado.size() ? digitado.at(i) : QLatin1Char(' ');
+        const bool posicao = m == QLatin1Char('9') || m == QLatin1Char('0') || m == QLatin1Char('A')
+                             || m == QLatin1Char('a') || m == QLatin1Char('N') || m == QLatin1Char('n');
+        if (!posicao) {
+            r += m;
+        } else if (c == QLatin1Char(' ') || c == QLatin1Char('_')) {
+            r += QLatin1Char('_');
+        } else {
+            r += c;
+            preenchido = true;
+        }
+    }
+    return preenchido ? r : QString();
 }
 
 QString completarZeros(const FiltroGrade &filtro, const QString &texto)

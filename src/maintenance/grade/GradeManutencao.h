@@ -83,6 +83,9 @@ private:
 bool passaFiltro(const FiltroGrade &filtro, const QString &valor, const QString &digitado);
 // A drop-down filter's choices: the fixed ones, then those its query reads.
 QList<OpcaoFiltro> opcoesDoFiltro(ConexaoFirebird &conexao, const FiltroGrade &filtro);
+// The condition text of a masked filter field: its blanks (" " or "_") become "_", which
+// matches any character; the empty mask gives "" (no condition).
+QString textoDaMascara(const QString &mascara, const QString &digitado);
 // What a code field shows once left: digits with the filter's leading zeros ("5" -> "005").
 QString completarZeros(const FiltroGrade &filtro, const QString &texto);
 // Filters a dataset by the filters of a description or look-up and their values.

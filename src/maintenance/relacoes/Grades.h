@@ -22,6 +22,14 @@ const DescricaoGrade &gradeTransferencias();         // TFrmTransferencia
 const DescricaoGrade &gradeReceitasDesconto();       // TFrmReceitas, "Receitas de Descontos de OP"
 const DescricaoGrade &gradeReceitasManuais();        // TFrmReceitas, "Receitas Manuais"
 
+// ---- Sent-data control (EnvioDados.cpp): the six tabs of TFrmEnvio
+const DescricaoGrade &gradeEnvioPlanoContabil();
+const DescricaoGrade &gradeEnvioPlanoReceitas();
+const DescricaoGrade &gradeEnvioProjetoAtividade();
+const DescricaoGrade &gradeEnvioPlanoDespesa();
+const DescricaoGrade &gradeEnvioContaFornecedores();
+const DescricaoGrade &gradeEnvioContaCorrente();
+
 // The court's asset detail types (PR_TipoDetalhamentoBem.XML in TABDEF) by code, read again by
 // carregarTabelasBens(); empty when the file is missing.
 const QMap<int, QString> &tiposDetalhamentoBem();

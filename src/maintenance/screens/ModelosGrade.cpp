@@ -145,6 +145,9 @@ QWidget *CamposFiltro::criarCampo(const FiltroGrade &filtro, ConexaoFirebird &co
     edicao->setObjectName(filtro.nome);
     if (filtro.soDigitos)
         edicao->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edicao));
+    // A "9" of the mask is a digit that may be left blank; Qt writes that as "0".
+    if (!filtro.mascara.isEmpty())
+        edicao->setInputMask(QString(filtro.mascara).replace(QLatin1Char('9'), QLatin1Char('0')) + QStringLiteral(";_"));
     if (filtro.casasZero > 0)
         connect(edicao, &QLineEdit::editingFinished, edicao,
                 [edicao, filtro] { edicao->setText(completarZeros(filtro, edicao->text())); });
@@ -159,7 +162,7 @@ ValoresFiltro CamposFiltro::valores() const
         if (const auto *lista = qobject_cast<const QComboBox *>(i.value()))
             r.insert(i.key(), lista->currentData().toString());
         else if (const auto *edicao = qobject_cast<const QLineEdit *>(i.value()))
-            r.insert(i.key(), edicao->text());
+            r.insert(i.key(), edicao->inputMask().isEmpty() ? edicao->text() : edicao->displayText());
     }
     return r;
 }

@@ -4,6 +4,8 @@
 #include "maintenance/relacoes/Grades.h"
 #include "maintenance/screens/TFrmGrade.h"
 
+#include <QPushButton>
+
 namespace {
 
 // A window of one grid, titled as its description.
@@ -25,8 +27,25 @@ TFrmGrade *novaJanelaMovimentosPPA(QWidget *pai)
     return janela;
 }
 
+TFrmGrade *novaJanelaEnvio(QWidget *pai)
+{
+    auto *janela = new TFrmGrade(QStringLiteral("  GERENCIAMENTO DE ENVIO DE DADOS PARA O SIM AM."),
+                                 {{QStringLiteral("Plano Contábil"), &gradeEnvioPlanoContabil()},
+                                  {QStringLiteral("Plano de Receitas"), &gradeEnvioPlanoReceitas()},
+                                  {QStringLiteral("Projeto Atividade"), &gradeEnvioProjetoAtividade()},
+                                  {QStringLiteral("Plano de Despesa"), &gradeEnvioPlanoDespesa()},
+                                  {QStringLiteral("Conta Corrente (Fornecedores)"), &gradeEnvioContaFornecedores()},
+                                  {QStringLiteral("Conta Corrente"), &gradeEnvioContaCorrente()}},
+                                 pai);
+    janela->setObjectName(QStringLiteral("TFrmEnvio"));
+    janela->BtnFechar->setText(QStringLiteral("Fechar"));
+    janela->lerAoMostrarAba();
+    return janela;
+}
+
 void ligarModulosManutencao(RegistroModulos &registro)
 {
+    registro.ligar(QStringLiteral("BtnEnvioTCE"), novaJanelaEnvio);
     registro.ligar(QStringLiteral("SbRelacFonte"), janelaDe(gradeFontes));
     registro.ligar(QStringLiteral("SbUnidMedida"), janelaDe(gradeUnidadesMedida));
     registro.ligar(QStringLiteral("SbAcao"), janelaDe(gradeAcoes));

@@ -8,5 +8,8 @@ class TFrmGrade;
 
 void ligarModulosManutencao(RegistroModulos &registro);
 
+// The sent-data control window (TFrmEnvio): one tab per registry table with sent marks.
+TFrmGrade *novaJanelaEnvio(QWidget *pai);
+
 // The planning movements window (the sequence update's "Mov. PPA" button opens it).
 TFrmGrade *novaJanelaMovimentosPPA(QWidget *pai);

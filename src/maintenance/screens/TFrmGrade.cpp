@@ -105,12 +105,12 @@ QWidget *PaginaGrade::criarRodape()
         linha->addWidget(MarcarTodos);
     }
     if (d.gravacao == Gravacao::AoSalvar) {
-        auto *salvar = new QPushButton(QStringLiteral("&Salvar"), rodape);
+        auto *salvar = new QPushButton(d.textoGravar, rodape);
         salvar->setAutoDefault(false);
         connect(salvar, &QPushButton::clicked, this, &PaginaGrade::Salvar);
         linha->addWidget(salvar);
     }
-    auto *cancelar = new QPushButton(QStringLiteral("Cancela&r"), rodape);
+    auto *cancelar = new QPushButton(d.textoCancelar, rodape);
     cancelar->setAutoDefault(false);
     connect(cancelar, &QPushButton::clicked, this, &PaginaGrade::Cancelar);
     linha->addWidget(cancelar);
@@ -233,12 +233,12 @@ TFrmGrade::TFrmGrade(const QString &titulo, const QList<PaginaJanela> &paginas, 
             m_abas->addTab(m_paginas[i], paginas[i].aba);
         coluna->addWidget(m_abas, 1);
     }
-    auto *fechar = new QPushButton(salvaAoPedir ? QStringLiteral("&Voltar") : QStringLiteral("Fechar"), this);
-    fechar->setAutoDefault(false);
-    connect(fechar, &QPushButton::clicked, this, &TFrmGrade::reject);
+    BtnFechar = new QPushButton(salvaAoPedir ? QStringLiteral("&Voltar") : QStringLiteral("Fechar"), this);
+    BtnFechar->setAutoDefault(false);
+    connect(BtnFechar, &QPushButton::clicked, this, &TFrmGrade::reject);
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    botoes->addWidget(fechar);
+    botoes->addWidget(BtnFechar);
     coluna->addLayout(botoes);
     resize(1100, 620);
 }
@@ -251,6 +251,16 @@ void TFrmGrade::showEvent(QShowEvent *evento)
     m_aberta = true;
     for (PaginaGrade *p : m_paginas)
         p->abrir();
+}
+
+void TFrmGrade::lerAoMostrarAba()
+{
+    if (!m_abas)
+        return;
+    connect(m_abas, &QTabWidget::currentChanged, this, [this](int indice) {
+        if (m_aberta && indice >= 0 && indice < m_paginas.size())
+            m_paginas[indice]->Cancelar();
+    });
 }
 
 void TFrmGrade::reject()

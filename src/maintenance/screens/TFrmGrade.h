@@ -15,6 +15,7 @@
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 
@@ -70,6 +71,11 @@ public:
 
     PaginaGrade *pagina(int indice = 0) const { return m_paginas.value(indice); }
     QTabWidget *abas() const { return m_abas; }
+    // A page shown again after another tab reads its rows again: what it kept unsaved is
+    // dropped (for windows whose tabs each stand for one confirmation).
+    void lerAoMostrarAba();
+
+    QPushButton *BtnFechar = nullptr;
 
     // Closing drops the changes not saved.
     void reject() override;
