@@ -10,6 +10,10 @@
 #include "sequences/screens/ModulosSequencias.h"
 #include "validation/screens/VisualizadorRelatorio.h"
 
+#include <QDialog>
+
+#include <memory>
+
 namespace {
 
 // The wait window with the longest texts the program gives it.
@@ -28,7 +32,14 @@ RegistroModulos modulosDoPrograma()
     RegistroModulos r;
     r.ligar(QStringLiteral("SmEntidades"), [](QWidget *pai) { return new TFrmEntidade(pai); });
     r.ligar(QStringLiteral("sbNotas"), [](QWidget *pai) { return new TfrmCaminhoNotas(pai); });
-    r.ligar(QStringLiteral("SmGeraTXT"), [](QWidget *pai) { return new TFrmGeraArquivos(pai); });
+    r.ligar(QStringLiteral("SmGeraTXT"), [](QWidget *pai) {
+        auto *janela = new TFrmGeraArquivos(pai);
+        janela->abrirEnvioLicitacoes = [](QWidget *dono) {
+            std::unique_ptr<QWidget> envio(novaJanelaEnvioLicitacoes(dono));
+            qobject_cast<QDialog *>(envio.get())->exec();
+        };
+        return janela;
+    });
     r.ligar(QStringLiteral("SbEmp"), [](QWidget *pai) { return new TFrmEmpenhosWeb(pai); });
     r.listarJanela(QStringLiteral("FrmAguarde"), [](QWidget *pai) { return aguardeDeExemplo(pai); });
     ligarModulosSequencias(r);

@@ -126,6 +126,9 @@ struct DescricaoGrade {
     QList<FiltroGrade> filtros{};
     QList<CampoCalculado> calculados{};
     QMap<QString, VerificacaoCampo> verificacoes{};  // by field
+    // How a value that passed its checks is kept ("3" -> "03"), by field.
+    QMap<QString, std::function<QString(const QString &)>> ajustes{};
+    QString ordem{};  // fields the rows are first ordered by ("MODALIDADE;NUMPRO;ANOLIC")
     QList<ConsultaGrade> consultas{};
     Gravacao gravacao = Gravacao::AoSalvar;
     bool marcarTodos = false;   // the "Marcar/Desmarcar Todos (Enviato TCE)" box over the Marca column

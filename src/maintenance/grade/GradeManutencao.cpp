@@ -146,7 +146,7 @@ GradeManutencao::GradeManutencao(const DescricaoGrade &descricao, ConexaoFirebir
 
 void GradeManutencao::abrir()
 {
-    const QString indice = m_dados.ativo() ? m_dados.indice() : QString();
+    const QString indice = m_dados.ativo() ? m_dados.indice() : m_descricao.ordem;
     lerLinhas();
     if (!indice.isEmpty())
         m_dados.definirIndice(indice);
@@ -242,7 +242,7 @@ bool GradeManutencao::definir(int linha, const QString &campo, const QString &te
     if (!c || !c->editavel || c->tipo == TipoColuna::Marca)
         return false;
     irPara(linha);
-    const QString valor = c->tamanhoMaximo > 0 ? texto.left(c->tamanhoMaximo) : texto;
+    QString valor = c->tamanhoMaximo > 0 ? texto.left(c->tamanhoMaximo) : texto;
     if (m_dados.campo(campo).comoTexto() == valor)
         return true;
     for (auto v = m_descricao.verificacoes.cbegin(); v != m_descricao.verificacoes.cend(); ++v) {
@@ -253,6 +253,11 @@ bool GradeManutencao::definir(int linha, const QString &campo, const QString &te
             return false;
         }
     }
+    for (auto a = m_descricao.ajustes.cbegin(); a != m_descricao.ajustes.cend(); ++a)
+        if (a.key().compare(campo, Qt::CaseInsensitive) == 0)
+            valor = a.value()(valor);
+    if (m_dados.campo(campo).comoTexto() == valor)
+        return true;
     return aplicar(campo, valor);
 }
 

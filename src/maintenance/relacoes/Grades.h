@@ -30,6 +30,12 @@ const DescricaoGrade &gradeEnvioPlanoDespesa();
 const DescricaoGrade &gradeEnvioContaFornecedores();
 const DescricaoGrade &gradeEnvioContaCorrente();
 
+// ---- Procurement adjustments (AjustesLicitacoes.cpp)
+const DescricaoGrade &gradeLicitacaoEnvioMes();   // TFrmLicitacaoEnvioMes: CADLIC.ENVIOTCE
+const DescricaoGrade &gradeLicitacaoItemFicha();  // TFrmLicitacaoItemFicha: CADPROLIC.FICHA
+const DescricaoGrade &gradeParecerLicitacao();    // TFrmCorrigirParecerLicitacao: PARECERLIC
+const ConsultaGrade &consultaLicitacoes();        // TFrmSelecLicitacao: the pick list of processes
+
 // The court's asset detail types (PR_TipoDetalhamentoBem.XML in TABDEF) by code, read again by
 // carregarTabelasBens(); empty when the file is missing.
 const QMap<int, QString> &tiposDetalhamentoBem();

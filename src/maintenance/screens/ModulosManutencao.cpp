@@ -2,6 +2,7 @@
 
 #include "core/screens/RegistroModulos.h"
 #include "maintenance/relacoes/Grades.h"
+#include "data/modulo/TDM.h"
 #include "maintenance/screens/TFrmGrade.h"
 
 #include <QPushButton>
@@ -43,6 +44,11 @@ TFrmGrade *novaJanelaEnvio(QWidget *pai)
     return janela;
 }
 
+TFrmGrade *novaJanelaEnvioLicitacoes(QWidget *pai)
+{
+    return new TFrmGrade(gradeLicitacaoEnvioMes().titulo, {{QString(), &gradeLicitacaoEnvioMes()}}, pai);
+}
+
 void ligarModulosManutencao(RegistroModulos &registro)
 {
     registro.ligar(QStringLiteral("BtnEnvioTCE"), novaJanelaEnvio);
@@ -61,5 +67,16 @@ void ligarModulosManutencao(RegistroModulos &registro)
         janela->setObjectName(QStringLiteral("TFrmReceitas"));
         return janela;
     });
+    registro.ligar(QStringLiteral("SbEnvioLic"), novaJanelaEnvioLicitacoes);
+    registro.ligar(QStringLiteral("SbLicitacaoFicha"), janelaDe(gradeLicitacaoItemFicha));
+    registro.ligar(QStringLiteral("sbAjustes"), [](QWidget *pai) {
+        return new TFrmGrade(QStringLiteral("Acerto de Informações - SIM-AM"), {{QString(), &gradeParecerLicitacao()}},
+                             pai);
+    });
     registro.listarJanela(QStringLiteral("FrmMovimentosPPA"), novaJanelaMovimentosPPA);
+    registro.listarJanela(QStringLiteral("FrmSelecLicitacao"), [](QWidget *pai) {
+        auto *janela = new TFrmConsultaGrade(consultaLicitacoes(), DM().Conexao, pai);
+        janela->setObjectName(QStringLiteral("TFrmSelecLicitacao"));
+        return janela;
+    });
 }
