@@ -11,18 +11,6 @@ namespace {
 // The two-digit month of DTLAN, which the month filter compares.
 const QString mesDoLancamento = QStringLiteral("RIGHT('00' || EXTRACT(MONTH FROM A.DTLAN), 2) AS MES");
 
-FiltroGrade filtroMes()
-{
-    FiltroGrade f{"MES", "Mês de Referência", "MES", ModoFiltro::Igual};
-    f.opcoes = {{"TODOS", ""}};
-    const QStringList meses = {"01 - Janeiro ", "02 - Fevereiro", "03 - Março ", "04 - Abril", "05 - Maio ",
-                               "06 - Junho", "07 - Julho ", "08 -  Agosto", "09 - Setembro ", "10 - Outubro ",
-                               "11 - Novembro ", "12 - Dezembro"};
-    for (const QString &mes : meses)
-        f.opcoes.append({mes, mes.left(2)});
-    return f;
-}
-
 bool tipoDoTCE(const QString &tipo) { return TIPODOCFINAN_TCE.contains(tipo.trimmed()); }
 
 std::optional<Recusa> tipoDocumentoFinanceiro(ConexaoFirebird &, const ClientDataSet &, const QString &novo)
@@ -54,7 +42,7 @@ DescricaoGrade documento(const char *classe, const char *titulo, const char *tab
     d.classe = QString::fromLatin1(classe);
     d.titulo = QString::fromUtf8(titulo);
     d.tabela = QString::fromLatin1(tabela);
-    d.filtros = {filtroMes()};
+    d.filtros = {filtroMesReferencia()};
     d.verificacoes.insert(QStringLiteral("TIPODOCFINAN"), tipoDocumentoFinanceiro);
     d.consultas = {consultaTipos()};
     d.alerta = [](const ClientDataSet &linha) { return !tipoDoTCE(linha.campo(QStringLiteral("TIPODOCFINAN")).comoTexto()); };
@@ -70,6 +58,18 @@ std::function<QString(ConexaoFirebird &, const ClientDataSet &)> memo(const char
 }
 
 }  // namespace
+
+FiltroGrade filtroMesReferencia()
+{
+    FiltroGrade f{"MES", "Mês de Referência", "MES", ModoFiltro::Igual};
+    f.opcoes = {{"TODOS", ""}};
+    const QStringList meses = {"01 - Janeiro ", "02 - Fevereiro", "03 - Março ", "04 - Abril", "05 - Maio ",
+                               "06 - Junho", "07 - Julho ", "08 -  Agosto", "09 - Setembro ", "10 - Outubro ",
+                               "11 - Novembro ", "12 - Dezembro"};
+    for (const QString &mes : meses)
+        f.opcoes.append({mes, mes.left(2)});
+    return f;
+}
 
 const DescricaoGrade &gradeChequesOrdemPagamento()
 {

@@ -36,6 +36,12 @@ const DescricaoGrade &gradeLicitacaoItemFicha();  // TFrmLicitacaoItemFicha: CAD
 const DescricaoGrade &gradeParecerLicitacao();    // TFrmCorrigirParecerLicitacao: PARECERLIC
 const ConsultaGrade &consultaLicitacoes();        // TFrmSelecLicitacao: the pick list of processes
 
+// ---- Payroll per commitment (FolhaEmpenho.cpp)
+const DescricaoGrade &gradeFolhaEmpenho();        // TFrmFolhaEmpenho, "Cadastro de Folha x Empenho"
+
+// The "Mês de Referência" list: "TODOS" and the twelve months, compared with a field MES.
+FiltroGrade filtroMesReferencia();
+
 // The court's asset detail types (PR_TipoDetalhamentoBem.XML in TABDEF) by code, read again by
 // carregarTabelasBens(); empty when the file is missing.
 const QMap<int, QString> &tiposDetalhamentoBem();

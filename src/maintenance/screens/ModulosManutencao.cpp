@@ -3,6 +3,7 @@
 #include "core/screens/RegistroModulos.h"
 #include "maintenance/relacoes/Grades.h"
 #include "data/modulo/TDM.h"
+#include "maintenance/screens/TFrmFolhaEmpenho.h"
 #include "maintenance/screens/TFrmGrade.h"
 
 #include <QPushButton>
@@ -68,6 +69,7 @@ void ligarModulosManutencao(RegistroModulos &registro)
         return janela;
     });
     registro.ligar(QStringLiteral("SbEnvioLic"), novaJanelaEnvioLicitacoes);
+    registro.ligar(QStringLiteral("SbFolhaEmpenho"), [](QWidget *pai) { return new TFrmFolhaEmpenho(pai); });
     registro.ligar(QStringLiteral("SbLicitacaoFicha"), janelaDe(gradeLicitacaoItemFicha));
     registro.ligar(QStringLiteral("sbAjustes"), [](QWidget *pai) {
         return new TFrmGrade(QStringLiteral("Acerto de Informações - SIM-AM"), {{QString(), &gradeParecerLicitacao()}},
