@@ -57,5 +57,10 @@ private:
     QList<EntradaLog> entradas;
 };
 
+// Opens modally, with `pai` as parent, a window a module listed (listarJanela) under `nome`, for
+// a screen of another subsystem that cannot include that module; tells the user the module is
+// not available when no registry listed it.
+void abrirJanelaDoModulo(const QString &nome, QWidget *pai);
+
 // Every module of the program wired to its button, the log menu entries and the show hooks.
 RegistroModulos modulosDoPrograma();

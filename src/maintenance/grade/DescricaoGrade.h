@@ -10,6 +10,7 @@
 #include "core/Interacao.h"
 #include "data/firebird/TipoCampo.h"
 #include "data/firebird/Valor.h"
+#include "validation/RelatorioAjuda.h"
 
 #include <QList>
 #include <QMap>
@@ -95,6 +96,9 @@ struct ConsultaGrade {
     QList<ColunaGrade> colunas;
     QList<FiltroGrade> filtros{};
     bool filtrarAoDigitar = true;  // otherwise on "&Pesquisar"
+    QString textoConfirmar = QStringLiteral("&Confirmar");
+    // What the filters of the list start with, from the grid's current row (a range it allows).
+    std::function<ValoresFiltro(const ClientDataSet &linha)> filtroInicial{};
 };
 
 // A column computed from the others when the rows are read (and after each save).
@@ -143,6 +147,7 @@ struct DescricaoGrade {
     QString tituloDetalhe{};
     // Run once, before the rows are first read (court tables kept in files, for example).
     std::function<void()> aoAbrir{};
+    TextosAjuda ajuda{};        // the help page of the window's help button (none without a title)
     QStringList lembrete{};     // a fixed list shown beside the grid (the court's codes)
     QString tituloLembrete{};
 };

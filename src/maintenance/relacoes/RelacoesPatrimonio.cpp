@@ -64,6 +64,13 @@ ConsultaGrade consultaTiposBem()
     };
     c.colunas = {{"CODIGO_TCE_TIP", "CODIGO_TCE_TIP"}, {"CODIGO_TIP", "CODIGO_TIP"}, {"DESCRICAO_TIP", "DESCRICAO_TIP"}};
     c.filtros = gradeTiposBem().filtros;
+    c.textoConfirmar = QStringLiteral("&Transferir Tipo");
+    // The list starts at the detail codes the court allows for the asset's nature and category.
+    c.filtroInicial = [](const ClientDataSet &linha) {
+        const auto [menor, maior] = faixaDetalhamento(linha.campo(QStringLiteral("TIPO_NATUR")).comoTexto(),
+                                                      linha.campo(QStringLiteral("CATEGORIA")).comoTexto());
+        return ValoresFiltro{{QStringLiteral("DE"), menor}, {QStringLiteral("ATE"), maior}};
+    };
     return c;
 }
 

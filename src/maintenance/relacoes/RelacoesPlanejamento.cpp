@@ -149,6 +149,21 @@ const DescricaoGrade &gradeFontes()
         r.verificacoes.insert(QStringLiteral("VINCODIGO_TCE"), desdobramentoPermitido);
         r.consultas = {consultaFontesAssociadas()};
         r.marcarTodos = true;
+        r.ajuda = {QStringLiteral("Relacionamento de Fonte Padrão TCE com Código de Aplicação"),
+                   QStringList{QStringLiteral("Esse formulário tem a finalidade de relacionar os Vínculos do VORN com "
+                                              "as Fontes de Recursos do TCE."),
+                               QString(), QStringLiteral("< Regra: 5042 >"),
+                               QStringLiteral("O campo Ano Vínculo VORN tem a finalidade de registrar o ano da inclusão "
+                                              "do Código de Aplicação no VORN."),
+                               QStringLiteral("Este campo será utilizado somente na remessa de \"Abertura do Exercício\" "
+                                              "exclusiva para 2013."),
+                               QStringLiteral("O campo é necessário pois não se pode verificar o ano do vínculo pelo "
+                                              "campo de data de inserção."),
+                               QStringLiteral("O motivo é que falta do cadastro de vínculo que está somente no SIM AM "
+                                              "2012 para a base do exercício de 2013.")}
+                       .join(QLatin1Char('\n')),
+                   QStringLiteral("IMPORTANTE: Os desdobros de fontes da entidade estão sendo informados no campo "
+                                  "Vínculo Código do VORN.")};
         r.detalhe = detalheDaFonte;
         r.tituloDetalhe = QStringLiteral("Dados Detalhados");
         return r;

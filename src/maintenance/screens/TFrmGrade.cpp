@@ -2,8 +2,11 @@
 
 #include "core/Erro.h"
 #include "data/modulo/TDM.h"
+#include "validation/screens/VisualizadorRelatorio.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QPalette>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,6 +27,13 @@ QTableView *novaTabela(QWidget *pai)
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->horizontalHeader()->setSectionsClickable(true);
     t->verticalHeader()->setDefaultSectionSize(22);
+    // The selected or focused cell, in every grid of these screens: black on orange.
+    QPalette cores = t->palette();
+    for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive}) {
+        cores.setColor(grupo, QPalette::Highlight, QColor(255, 182, 108));
+        cores.setColor(grupo, QPalette::HighlightedText, Qt::black);
+    }
+    t->setPalette(cores);
     return t;
 }
 
@@ -99,6 +109,12 @@ QWidget *PaginaGrade::criarRodape()
         linha->addWidget(legendaAlarme(d.legendaAlerta, rodape), 1);
     if (!d.consultas.isEmpty())
         linha->addWidget(new QLabel(QStringLiteral("F2 - Consulta"), rodape));
+    if (!d.ajuda.LblForm.isEmpty()) {
+        BtnAjuda = new QPushButton(QStringLiteral("Ajuda"), rodape);
+        BtnAjuda->setAutoDefault(false);
+        connect(BtnAjuda, &QPushButton::clicked, this, [this] { mostrarAjuda(this, m_grade.descricao().ajuda); });
+        linha->addWidget(BtnAjuda);
+    }
     if (d.marcarTodos) {
         MarcarTodos = new QCheckBox(QStringLiteral("Marcar/Desmarcar Todos (Enviato TCE)"), rodape);
         connect(MarcarTodos, &QCheckBox::clicked, this, &PaginaGrade::marcarTodos);
@@ -197,6 +213,13 @@ bool PaginaGrade::AbrirConsulta()
     if (!consulta || linha == 0)
         return false;
     TFrmConsultaGrade janela(*consulta, m_conexao, this);
+    if (consulta->filtroInicial) {
+        m_grade.dados().irPara(linha);
+        const ValoresFiltro valores = consulta->filtroInicial(m_grade.dados());
+        for (auto v = valores.cbegin(); v != valores.cend(); ++v)
+            janela.filtros()->definir(v.key(), v.value());
+        janela.Pesquisar();
+    }
     if (janela.exec() != QDialog::Accepted || janela.dados().vazio())
         return false;
     const bool aceito = m_grade.definir(linha, consulta->campoDestino, janela.codigo());
@@ -298,7 +321,9 @@ TFrmConsultaGrade::TFrmConsultaGrade(const ConsultaGrade &consulta, ConexaoFireb
     } else {
         connect(m_filtros, &CamposFiltro::alterado, this, &TFrmConsultaGrade::Pesquisar);
     }
-    auto *confirmar = new QPushButton(QStringLiteral("&Confirmar"), this);
+    Confirmar = new QPushButton(consulta.textoConfirmar, this);
+    Confirmar->setDefault(true);
+    auto *confirmar = Confirmar;
     auto *cancelar = new QPushButton(QStringLiteral("Cancela&r"), this);
     connect(confirmar, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);

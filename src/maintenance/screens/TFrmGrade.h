@@ -40,6 +40,7 @@ public:
 
     QTableView *const Grade;
     QCheckBox *MarcarTodos = nullptr;
+    QPushButton *BtnAjuda = nullptr;  // prints the description's help page
     QPlainTextEdit *Detalhe = nullptr;
 
 protected:
@@ -103,6 +104,7 @@ public:
     const ClientDataSet &dados() const { return m_dados; }
 
     QTableView *const Grade;
+    QPushButton *Confirmar = nullptr;
 
 private:
     const ConsultaGrade &m_consulta;

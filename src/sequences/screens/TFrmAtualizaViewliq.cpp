@@ -1,5 +1,7 @@
 #include "sequences/screens/TFrmAtualizaViewliq.h"
 
+#include "core/screens/RegistroModulos.h"
+
 #include "core/MesesReferencia.h"
 #include "core/Interacao.h"
 #include "core/screens/ErroPadrao.h"
@@ -164,10 +166,7 @@ QWidget *TFrmAtualizaViewliq::criarBotoes()
     connect(BtnExecutar, &QPushButton::clicked, this, [this] { protegido([this] { BtnExecutarClick(); }); });
     connect(BtnAjuda, &QPushButton::clicked, this, [this] { protegido([this] { BtnAjudaClick(); }); });
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtnMovPPA, &QPushButton::clicked, this, [] {
-        interacao().mensagem(QStringLiteral("Aviso"), QStringLiteral("Módulo ainda não disponível nesta versão do programa."),
-                             Icone::Informacao);
-    });
+    connect(BtnMovPPA, &QPushButton::clicked, this, [this] { abrirJanelaDoModulo(QStringLiteral("FrmMovimentosPPA"), this); });
     return barra;
 }
 
