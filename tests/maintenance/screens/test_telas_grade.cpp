@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -179,4 +180,47 @@ TEST_F(TelasGrade, F2EscolheOTipoQueAindaPassaPelaVerificacao)
     EXPECT_EQ(base.linhas("SELECT TIPODOCFINAN FROM CHEQORD WHERE CHEQORD IN (1, 3) ORDER BY CHEQORD"),
               (QStringList{"1", "1"}));
     EXPECT_EQ(gravada.textos(), QStringList{"O tipo de documento financeiro não existe na tabela de tipos do VORN"});
+}
+
+// F2 on an asset's type opens the type list at the detail codes the court allows for the asset,
+// with its "&Transferir Tipo" button.
+TEST_F(TelasGrade, TipoDoBemAbreNaFaixaPermitida)
+{
+    const Tela bens{"bens", "SbAlteraPat", 0, "", "", 0, "CODIGO_PAT", "CODIGO_TIP_PAT", "", "", "", "", "", {}, {}};
+    auto janela = abrir(bens);
+    PaginaGrade &p = *janela->pagina();
+    const int linha = linhaDe(p, "CODIGO_PAT", "1");
+    p.Grade->setCurrentIndex(p.Grade->model()->index(linha, colunaDe(p, "CODIGO_TIP_PAT")));
+    const auto [menor, maior] = faixaDetalhamento(p.grade().texto(linha + 1, "TIPO_NATUR"), p.grade().texto(linha + 1, "CATEGORIA"));
+    ASSERT_FALSE(menor.isEmpty());
+    ValoresFiltro filtro;
+    QString botao;
+    QTimer::singleShot(0, [&] {
+        auto *consulta = qobject_cast<TFrmConsultaGrade *>(QApplication::activeModalWidget());
+        ASSERT_NE(consulta, nullptr);
+        filtro = consulta->filtros()->valores();
+        botao = consulta->Confirmar->text();
+        consulta->reject();
+    });
+    EXPECT_FALSE(p.AbrirConsulta());
+    EXPECT_EQ(filtro.value("DE"), menor);
+    EXPECT_EQ(filtro.value("ATE"), maior);
+    EXPECT_EQ(botao, "&Transferir Tipo");
+}
+
+// The sequence update's "Mov. PPA" reaches the planning movements through the module registry.
+TEST_F(TelasGrade, MovimentosPPAAbertosPeloRegistro)
+{
+    RegistroModulos registro;
+    ligarModulosManutencao(registro);
+    QString aberta;
+    QTimer::singleShot(0, [&] {
+        QWidget *janela = QApplication::activeModalWidget();
+        ASSERT_NE(janela, nullptr);
+        aberta = janela->objectName();
+        qobject_cast<QDialog *>(janela)->reject();
+    });
+    abrirJanelaDoModulo("FrmMovimentosPPA", nullptr);
+    EXPECT_EQ(aberta, "TFrmMovimentosPPA");
+    EXPECT_TRUE(gravada.gravadas.isEmpty());
 }
