@@ -1,7 +1,6 @@
 -- The payroll per commitment: one row per commitment and person document, with the entity of
 -- the commitment's sheet, the month and year of reference, the gross amount and the control
 -- number of the payroll file it was imported from (empty for rows typed by hand).
-ALTER TABLE DESPES_SERVPUB ALTER COLUMN DOC TYPE VARCHAR(18);
 ALTER TABLE DESPES_SERVPUB ADD EMPRESA INTEGER;
 ALTER TABLE DESPES_SERVPUB ADD EMPRESA_ORIG INTEGER;
 ALTER TABLE DESPES_SERVPUB ADD MES VARCHAR(2);

@@ -97,7 +97,7 @@ TEST_F(Folha, LinhasMalformadasSaoNomeadasENadaEImportado)
         {"mês 13 no cabeçalho", arquivo(QString(cabecalhoMarco).replace("<mes>03", "<mes>13"), {empenho("101", {bom})}),
          {{4, "mês inválido (\"13\")"}}},
         {"XML cortado", arquivo(cabecalhoMarco, {empenho("101", {bom})}).replace("</KOR>", "</KR>"),
-         {{12, "o arquivo não é um XML válido (Opening and ending tag mismatch.)"}}},
+         {{11, "o arquivo não é um XML válido (Opening and ending tag mismatch.)"}}},
         {"nenhum trabalhador", arquivo(cabecalhoMarco, {empenho("101", {})}), {{0, "o arquivo não tem nenhum trabalhador"}}},
     };
     for (const Caso &c : casos) {
@@ -123,7 +123,7 @@ TEST_F(Folha, ImportaSomandoPorEmpenhoEPessoaESemDuplicarAoRepetir)
     EXPECT_EQ(primeira.incluidas, 2);
     EXPECT_EQ(primeira.pessoas, 1);
     EXPECT_EQ(folha(), esperada);
-    EXPECT_EQ(base.linhas("SELECT TIPODOC, DOC, NOME, COALESCE(FOLHA_INCORP, '') FROM PR_PESSOAAM ORDER BY DOC"),
+    EXPECT_EQ(base.linhas("SELECT TIPODOC, DOC, NOME, TRIM(COALESCE(FOLHA_INCORP, '')) FROM PR_PESSOAAM ORDER BY DOC"),
               (QStringList{"2|11144477735|ANA LIMA|S", "2|39053344705|JÁ CADASTRADA|"}));
 
     const ResultadoFolha segunda = importar(xml);

@@ -6,11 +6,11 @@
 #include "daily/screens/TFrmEmpenhosWeb.h"
 #include "generator/screens/TFrmGeraArquivos.h"
 #include "maintenance/screens/ModulosManutencao.h"
+#include "maintenance/screens/TFrmGrade.h"
 #include "registries/screens/ModulosCadastros.h"
 #include "sequences/screens/ModulosSequencias.h"
 #include "validation/screens/VisualizadorRelatorio.h"
 
-#include <QDialog>
 
 #include <memory>
 
@@ -35,8 +35,8 @@ RegistroModulos modulosDoPrograma()
     r.ligar(QStringLiteral("SmGeraTXT"), [](QWidget *pai) {
         auto *janela = new TFrmGeraArquivos(pai);
         janela->abrirEnvioLicitacoes = [](QWidget *dono) {
-            std::unique_ptr<QWidget> envio(novaJanelaEnvioLicitacoes(dono));
-            qobject_cast<QDialog *>(envio.get())->exec();
+            std::unique_ptr<TFrmGrade> envio(novaJanelaEnvioLicitacoes(dono));
+            envio->exec();
         };
         return janela;
     });

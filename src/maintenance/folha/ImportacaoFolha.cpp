@@ -43,13 +43,13 @@ public:
                 fechar(xml.name().toString());
         }
         if (xml.hasError()) {
-            m_arquivo.problemas.append({static_cast<int>(xml.lineNumber()),
+            m_arquivo.problemas.append(ProblemaFolha{static_cast<int>(xml.lineNumber()),
                                         QStringLiteral("o arquivo não é um XML válido (%1)").arg(xml.errorString())});
             return;
         }
         lerCabecalho();
         if (m_arquivo.linhas.isEmpty() && m_arquivo.problemas.isEmpty())
-            m_arquivo.problemas.append({0, QStringLiteral("o arquivo não tem nenhum trabalhador")});
+            m_arquivo.problemas.append(ProblemaFolha{0, QStringLiteral("o arquivo não tem nenhum trabalhador")});
     }
 
 private:
@@ -67,7 +67,7 @@ private:
                 m_empenho = {linha, {}};
                 m_trabalhadores.clear();
             } else if (nome == QLatin1String("trabalhador"))
-                m_trabalhadores.append({linha, {}});
+                m_trabalhadores.append(Trabalhador{linha, {}});
             return;
         }
         const QString valor = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
@@ -97,7 +97,7 @@ private:
         bool fichaOk = false;
         const int ficha = m_empenho.campos.value(QStringLiteral("ficha")).toInt(&fichaOk);
         if (!fichaOk || ficha <= 0)
-            m_arquivo.problemas.append({m_empenho.linha, QStringLiteral("ficha inválida (\"%1\")")
+            m_arquivo.problemas.append(ProblemaFolha{m_empenho.linha, QStringLiteral("ficha inválida (\"%1\")")
                                                              .arg(m_empenho.campos.value(QStringLiteral("ficha")))});
         for (const Trabalhador &t : m_trabalhadores)
             m_arquivo.linhas.append(linhaDoTrabalhador(t, ficha));
@@ -127,7 +127,7 @@ private:
 
     void verificarTrabalhador(LinhaFolha &l, const QString &valor)
     {
-        auto problema = [&](const QString &motivo) { m_arquivo.problemas.append({l.linhaArquivo, motivo}); };
+        auto problema = [&](const QString &motivo) { m_arquivo.problemas.append(ProblemaFolha{l.linhaArquivo, motivo}); };
         if (l.cpf.size() != 11 || !l.cpf.contains(QRegularExpression(QStringLiteral("^\\d{11}$"))) || !cpf(l.cpf))
             problema(QStringLiteral("CPF inválido (\"%1\")").arg(l.cpf));
         if (l.nome.isEmpty())
@@ -143,7 +143,7 @@ private:
     {
         auto problema = [&](const char *campo, const QString &motivo) {
             const QString nome = QString::fromLatin1(campo);
-            m_arquivo.problemas.append({m_linhasCabecalho.value(nome, m_linhaRaiz), motivo});
+            m_arquivo.problemas.append(ProblemaFolha{m_linhasCabecalho.value(nome, m_linhaRaiz), motivo});
         };
         bool ok = false;
         m_arquivo.ctrlId = m_cabecalho.value(QStringLiteral("ctrlId")).toInt(&ok);
@@ -194,11 +194,11 @@ std::vector<Soma> somar(ConexaoFirebird &conexao, const ArquivoFolha &arquivo, R
             continue;
         }
         if (!inteiroDaConsulta(conexao, QStringLiteral("SELECT A.PKEMP FROM DESPES A WHERE A.PKEMP = ?"), {*l.pkemp}))
-            r.problemas.append({l.linhaArquivo, QStringLiteral("o empenho de código %1 não existe").arg(*l.pkemp)});
+            r.problemas.append(ProblemaFolha{l.linhaArquivo, QStringLiteral("o empenho de código %1 não existe").arg(*l.pkemp)});
         const auto empresa =
             inteiroDaConsulta(conexao, QStringLiteral("SELECT EMPRESA FROM DESDIS WHERE FICHA = ?"), {l.ficha});
         if (!empresa) {
-            r.problemas.append({l.linhaArquivo, QStringLiteral("a ficha %1 não existe (sem ela o registro fica sem empresa)")
+            r.problemas.append(ProblemaFolha{l.linhaArquivo, QStringLiteral("a ficha %1 não existe (sem ela o registro fica sem empresa)")
                                                     .arg(l.ficha)});
             continue;
         }

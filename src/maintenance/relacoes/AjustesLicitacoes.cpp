@@ -22,10 +22,10 @@ QList<FiltroGrade> filtrosProcesso(const char *campoAno, const char *campoModali
     FiltroGrade modalidade{"MODALIDADE", "Modalidade", QString::fromLatin1(campoModalidade), ModoFiltro::Igual};
     modalidade.opcoes = {{QString(), QString()}};
     for (const QString &m : modalidades)
-        modalidade.opcoes.append({m, m});
+        modalidade.opcoes.append(OpcaoFiltro{m, m});
     QList<FiltroGrade> r{numero};
     if (campoAno)
-        r.append({"ANO", "Ano", QString::fromLatin1(campoAno), ModoFiltro::Igual, false, {}, {}, true});
+        r.append(FiltroGrade{"ANO", "Ano", QString::fromLatin1(campoAno), ModoFiltro::Igual, false, {}, {}, true});
     r << modalidade << FiltroGrade{"NUMPRO", "Num.Modalidade", "NUMPRO", ModoFiltro::Igual};
     return r;
 }
@@ -87,7 +87,7 @@ ConsultaGrade consultaFichas()
     c.titulo = buscaDespesa().titulo;
     c.ler = [](ConexaoFirebird &conexao, ClientDataSet &destino) { destino = executarBusca(conexao, buscaDespesa(), {}); };
     for (const ColunaBusca &coluna : buscaDespesa().colunas)
-        c.colunas.append({coluna.campo, coluna.titulo});
+        c.colunas.append(ColunaGrade{coluna.campo, coluna.titulo});
     return c;
 }
 
@@ -194,7 +194,7 @@ const DescricaoGrade &gradeParecerLicitacao()
         const QStringList periodos = {"1 - Janeiro - Fevereiro", "2 - Março - Abril", "3 - Maio - Junho",
                                       "4 - Julho -  Agosto", "5 - Setembro - Outubro ", "6 - Novembro - Dezembro"};
         for (const QString &p : periodos)
-            bimestre.opcoes.append({p, p.left(1)});
+            bimestre.opcoes.append(OpcaoFiltro{p, p.left(1)});
         r.filtros = {bimestre, {"ANO", "Exercício:", "ANO", ModoFiltro::Igual, false, {}, {}, true},
                      {"PROCLIC", "Num.Licit.", "PROCLIC", ModoFiltro::Igual}};
         r.verificacoes.insert(QStringLiteral("PARECERRESPTPDOC"), tipoDocumentoParecer);

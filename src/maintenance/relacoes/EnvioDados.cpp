@@ -88,7 +88,7 @@ const DescricaoGrade &gradeEnvioContaFornecedores()
         DescricaoGrade r = envio("Conta Corrente (Fornecedores)", "DESFOR_BANCO", "BANCO;AGENCIA;CONTA;CODIF");
         r.sql = QStringLiteral(
             "SELECT A.ENVIADO_TCE, A.BANCO, A.AGENCIA, A.CONTA, A.SEQ_ORDCRO AS SEQ, A.CODIF, "
-            "CASE B.CODTIP WHEN 1 THEN 'CNPJ' WHEN 2 THEN 'CPF' END AS TIPODOC, B.INSMF AS CNPJCREDOR, B.NOME, B.UF, "
+            "TRIM(CASE B.CODTIP WHEN 1 THEN 'CNPJ' WHEN 2 THEN 'CPF' END) AS TIPODOC, B.INSMF AS CNPJCREDOR, B.NOME, B.UF, "
             "SUBSTRING(B.CODCIDADE FROM 3 FOR 5) AS IBGE "
             "FROM DESFOR_BANCO A INNER JOIN DESFOR B ON B.CODIF = A.CODIF ORDER BY B.NOME");
         r.colunas = {colunaEnviado(), {"BANCO", "Banco"}, {"AGENCIA", "Agência"}, {"CONTA", "Conta"},

@@ -129,7 +129,7 @@ TEST_F(TelaEnvio, MarcasFicamNaGradeAteConfirmar)
     PaginaGrade &p = aba(PlanoDespesa);
     clicarMarca(p, "CATECSUB", "3.3.90.30.00");  // 'S' -> 'N'
     clicarMarca(p, "CATECSUB", "3.3.90.47.00");  // null -> 'S'
-    const QString consulta = "SELECT CATECSUB, COALESCE(ENVIADO_TCE, '') FROM TABCATEC_SUB WHERE VALIDO = 'S' ORDER BY CATECSUB";
+    const QString consulta = "SELECT CATECSUB, TRIM(COALESCE(ENVIADO_TCE, '')) FROM TABCATEC_SUB WHERE VALIDO = 'S' ORDER BY CATECSUB";
     const QStringList antes{"3.3.90.30.00|S", "3.3.90.47.00|", "3.3.91.30.00|S", "4.4.90.51.00|"};
     EXPECT_EQ(base.linhas(consulta), antes);
 
@@ -155,7 +155,7 @@ TEST_F(TelaEnvio, MarcarTodosSoNasLinhasDoFiltroECancelarRestaura)
     p.filtros()->definir("BALCO", "");
     EXPECT_FALSE(p.grade().temAlteracoes());
     EXPECT_EQ(coluna(p, "ENVIADO_TCE"), (QStringList{"S", "", "N"}));
-    EXPECT_EQ(base.linhas("SELECT COALESCE(ENVIADO_TCE, '') FROM CONPLA_TCE ORDER BY BALCO"), (QStringList{"S", "", "N"}));
+    EXPECT_EQ(base.linhas("SELECT TRIM(COALESCE(ENVIADO_TCE, '')) FROM CONPLA_TCE ORDER BY BALCO"), (QStringList{"S", "", "N"}));
 }
 
 TEST_F(TelaEnvio, TrocarDeAbaDescartaAsMarcasNaoConfirmadas)
@@ -176,7 +176,7 @@ TEST_F(TelaEnvio, ConfirmacaoRecusadaPeloBancoNaoGravaNenhumaMarca)
     clicarMarca(p, "CODIF", "2");
     base.executar("DELETE FROM DESFOR_BANCO WHERE CODIF = 2");  // another workstation removed it
     p.Salvar();
-    EXPECT_EQ(base.linhas("SELECT CODIF, COALESCE(ENVIADO_TCE, '') FROM DESFOR_BANCO"), QStringList{"1|S"});
+    EXPECT_EQ(base.linhas("SELECT CODIF, TRIM(COALESCE(ENVIADO_TCE, '')) FROM DESFOR_BANCO"), QStringList{"1|S"});
     EXPECT_FALSE(gravada.textos().contains("Alteração Salva Com Sucesso!"));
     EXPECT_TRUE(p.grade().temAlteracoes());  // kept, to confirm again or cancel
     EXPECT_EQ(coluna(p, "ENVIADO_TCE"), (QStringList{"S", "N"}));

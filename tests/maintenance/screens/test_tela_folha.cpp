@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class TelaFolha : public ::testing::Test {
@@ -22,10 +24,15 @@ protected:
         encerrarDM();
         base.executar(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA) VALUES (101, 1);"
                                      "INSERT INTO DESPES (PKEMP, NEMPG, FICHA) VALUES (7, 70, 101)"));
-        janela.show();
+        janela = std::make_unique<TFrmFolhaEmpenho>();
+        janela->show();
         QApplication::processEvents();
     }
-    void TearDown() override { encerrarDM(); }
+    void TearDown() override
+    {
+        janela.reset();
+        encerrarDM();
+    }
 
     QString arquivo(const char *cpfSegundo)
     {
@@ -43,26 +50,26 @@ protected:
 
     BaseDeTeste base;
     InteracaoGravada gravada;
-    TFrmFolhaEmpenho janela;
+    std::unique_ptr<TFrmFolhaEmpenho> janela;
 };
 
 } // namespace
 
 TEST_F(TelaFolha, CarregaAtribuiEmpenhoEImportaOsMarcados)
 {
-    janela.Caminho->setText(arquivo("39053344705"));
-    janela.CarregarArquivo();
-    ASSERT_EQ(janela.Lista->rowCount(), 2);
-    janela.Empenho->setText("70");
-    janela.AtribuirEmpenho();
-    EXPECT_EQ(janela.Lista->item(1, 2)->text(), "7");
-    janela.Lista->item(1, 0)->setCheckState(Qt::Unchecked);  // BRUNO left out
-    janela.Importar();
+    janela->Caminho->setText(arquivo("39053344705"));
+    janela->CarregarArquivo();
+    ASSERT_EQ(janela->Lista->rowCount(), 2);
+    janela->Empenho->setText("70");
+    janela->AtribuirEmpenho();
+    EXPECT_EQ(janela->Lista->item(1, 2)->text(), "7");
+    janela->Lista->item(1, 0)->setCheckState(Qt::Unchecked);  // BRUNO left out
+    janela->Importar();
 
     EXPECT_EQ(gravada.textos(), QStringList{"Fim da importação!"});
     EXPECT_EQ(base.linhas("SELECT PKEMP, DOC, MES, VALORBRUTO, FOLHA_CTRL_ID FROM DESPES_SERVPUB"),
               QStringList{"7|11144477735|03|10,5|4"});
-    GradeManutencao &grade = janela.cadastro()->grade();
+    GradeManutencao &grade = janela->cadastro()->grade();
     ASSERT_EQ(grade.linhas(), 1);
     EXPECT_EQ(grade.texto(1, "NEMPG"), "70");
     EXPECT_EQ(grade.texto(1, "NOME_PESSOA"), "ANA");
@@ -71,11 +78,11 @@ TEST_F(TelaFolha, CarregaAtribuiEmpenhoEImportaOsMarcados)
 
 TEST_F(TelaFolha, ArquivoMalformadoNaoCarrega)
 {
-    janela.Caminho->setText(arquivo("123"));
-    janela.CarregarArquivo();
-    EXPECT_EQ(janela.Lista->rowCount(), 0);
+    janela->Caminho->setText(arquivo("123"));
+    janela->CarregarArquivo();
+    EXPECT_EQ(janela->Lista->rowCount(), 0);
     ASSERT_EQ(gravada.gravadas.size(), 1);
     EXPECT_TRUE(gravada.gravadas.first().texto.startsWith("Linha 2: CPF inválido (\"123\")"));
-    janela.Importar();
+    janela->Importar();
     EXPECT_TRUE(base.linhas("SELECT DOC FROM DESPES_SERVPUB").isEmpty());
 }
