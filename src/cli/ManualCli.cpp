@@ -18,36 +18,40 @@ QString roff(QString texto)
 
 QString juntarLinhas(const QStringList &linhas) { return linhas.join(QLatin1Char(' ')).simplified(); }
 
-// A command's help lines hold its usage (indented less than the description column, or at
-// that column when it goes on with an option) and its description (at that column, or after
-// three blanks on a usage line).
+// A command's help lines hold one or more entries, each a usage (indented less than the
+// description column, or at that column when it goes on with an option) followed by its
+// description (at that column, or after three blanks on a usage line).
 struct Entrada {
     QStringList uso;
     QStringList descricao;
 };
 
-Entrada lerAjuda(const QString &ajuda)
+std::vector<Entrada> lerAjuda(const QString &ajuda)
 {
     static const QRegularExpression partes(QStringLiteral("^(\\s{0,12}\\S.*?)(?:\\s{3,}(\\S.*))?$"));
-    Entrada entrada;
+    std::vector<Entrada> entradas(1);
     for (const QString &linha : ajuda.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch m = partes.match(linha);
         const QString texto = linha.trimmed();
+        Entrada *entrada = &entradas.back();
         // A long usage goes on at the description column with its next option.
-        const bool usoContinua = entrada.descricao.isEmpty() && (texto.startsWith(u'-') || texto.startsWith(u'['));
+        const bool usoContinua = entrada->descricao.isEmpty() && (texto.startsWith(u'-') || texto.startsWith(u'['));
         if (usoContinua) {
-            entrada.uso << texto;
+            entrada->uso << texto;
             continue;
         }
         if (!m.hasMatch()) {
-            entrada.descricao << texto;
+            entrada->descricao << texto;
             continue;
         }
-        entrada.uso << m.captured(1).trimmed();
+        // A usage after a description begins the command's next entry.
+        if (!entrada->descricao.isEmpty())
+            entrada = &entradas.emplace_back();
+        entrada->uso << m.captured(1).trimmed();
         if (!m.captured(2).isEmpty())
-            entrada.descricao << m.captured(2).trimmed();
+            entrada->descricao << m.captured(2).trimmed();
     }
-    return entrada;
+    return entradas;
 }
 
 QString paragrafos(const QString &texto)
@@ -58,10 +62,13 @@ QString paragrafos(const QString &texto)
     return saida;
 }
 
-QString item(const Entrada &entrada)
+QString itens(const std::vector<Entrada> &entradas)
 {
-    return QStringLiteral(".TP\n.B ") + roff(juntarLinhas(entrada.uso)) + QLatin1Char('\n')
-           + roff(juntarLinhas(entrada.descricao)) + QLatin1Char('\n');
+    QString texto;
+    for (const Entrada &entrada : entradas)
+        texto += QStringLiteral(".TP\n.B ") + roff(juntarLinhas(entrada.uso)) + QLatin1Char('\n')
+                 + roff(juntarLinhas(entrada.descricao)) + QLatin1Char('\n');
+    return texto;
 }
 
 } // namespace
@@ -81,8 +88,8 @@ QString paginaDeManual(const QString &introducao, const std::vector<TextoAjuda> 
     pagina += paragrafos(introducao);
     pagina += QStringLiteral(".SH COMANDOS\n");
     for (const TextoAjuda &comando : comandos)
-        pagina += item(lerAjuda(comando.ajuda));
-    pagina += item(lerAjuda(ajudaAjuda));
+        pagina += itens(lerAjuda(comando.ajuda));
+    pagina += itens(lerAjuda(ajudaAjuda));
     pagina += QStringLiteral(".SH SITUAÇÃO DE SAÍDA\n") + paragrafos(situacaoSaida);
     return pagina;
 }

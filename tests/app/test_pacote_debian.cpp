@@ -143,7 +143,7 @@ TEST_F(PacoteDebian, InstalaOsProgramasOAtalhoOsIconesOManualEAsDefinicoesDaBase
     EXPECT_FALSE(QDir(raiz + "/usr/share/varquel/pcasp").entryList({"*.sql"}, QDir::Files).isEmpty());
 }
 
-// The manual page is written from the help texts: every command --help lists has its entry,
+// The manual page is written from the help texts: every usage --help lists has its entry,
 // with the same description.
 TEST_F(PacoteDebian, ManualTemCadaComandoDaAjuda)
 {
@@ -159,6 +159,8 @@ TEST_F(PacoteDebian, ManualTemCadaComandoDaAjuda)
         EXPECT_TRUE(manual.padrao.contains(QStringLiteral(".B ") + nome)) << nome.toStdString();
     }
     EXPECT_GE(comandos, 5);
+    // One entry per usage line of the help (a command may have several), and one for --help.
+    EXPECT_EQ(manual.padrao.count(QStringLiteral(".TP\n.B ")), comandos + 1);
     EXPECT_TRUE(manual.padrao.contains(QStringLiteral("mostra a versão do programa e a versão do Firebird")));
     EXPECT_TRUE(manual.padrao.contains(QStringLiteral("0 sucesso, 1 concluído com erros de validação, 2 falha.")));
 }
