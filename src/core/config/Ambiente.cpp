@@ -1,4 +1,5 @@
 #include "core/config/Ambiente.h"
+#include "core/config/VornIni.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,12 +25,7 @@ QString pastaDoExecutavel()
 
 bool temVornIni(const QString &pasta)
 {
-    // The name compared without case, as the file comes from Windows.
-    const QStringList arquivos = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
-    for (const QString &nome : arquivos)
-        if (nome.compare(QLatin1String("VORN.INI"), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return QFileInfo(arquivoNaPasta(pasta, QStringLiteral("VORN.INI"))).isFile();
 }
 
 } // namespace
